@@ -151,8 +151,14 @@ QSqlQuery BaseDatos::preparar(const QString &sql, const Parametros &parametros, 
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         fallar(query.lastError().text(), sql, origen);
-    for (const auto &[nombre, valor] : parametros)
-        query.bindValue(nombre, valor);
+    for (const auto &[nombre, valor] : parametros) {
+        // A null QString is still a text: it is stored as "", never as NULL
+        // (NOT NULL text columns would refuse it). NULL is bound as QVariant().
+        if (valor.typeId() == QMetaType::QString && valor.toString().isNull())
+            query.bindValue(nombre, QStringLiteral(""));
+        else
+            query.bindValue(nombre, valor);
+    }
     if (!query.exec())
         fallar(query.lastError().text(), sql, origen);
     return query;
