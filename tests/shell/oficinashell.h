@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/dmodule1.h"
+#include "support/avisadorgrabador.h"
+#include "support/oficinacompleta.h"
+
+#include <gtest/gtest.h>
+
+namespace tenvora::prueba {
+
+// A current office with the data module open on it, as the main window gets it.
+struct OficinaShell {
+    OficinaShell()
+    {
+        QString error;
+        abierta = modulo.abrirArchivo(oficina.archivoBase(), &error);
+        EXPECT_TRUE(abierta) << error.toStdString();
+    }
+    BaseDatos &db() { return oficina.db(); }
+
+    OficinaCompleta oficina;
+    TDModule1 modulo;
+    AvisadorGrabador avisador;
+    bool abierta = false;
+};
+
+}  // namespace tenvora::prueba
