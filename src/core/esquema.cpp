@@ -292,15 +292,15 @@ QList<ColumnaAgregada> construirColumnasAgregadas()
     return lista;
 }
 
-QList<TablaEsquema> construirTablas()
+QList<TablaEsquema> construirTablas(const QList<ColumnaAgregada> &agregadas, const QList<TablaEsquema> &delActualizador)
 {
     QList<TablaEsquema> resultado = Esquema::tablasIniciales();
-    for (const ColumnaAgregada &agregada : Esquema::columnasAgregadas()) {
+    for (const ColumnaAgregada &agregada : agregadas) {
         for (TablaEsquema &t : resultado)
             if (t.nombre == agregada.tabla && !t.columna(agregada.columna.nombre))
                 t.columnas.append(agregada.columna);
     }
-    resultado.append(Esquema::tablasActualizador());
+    resultado.append(delActualizador);
     return resultado;
 }
 
@@ -346,25 +346,21 @@ QList<IndiceEsquema> construirIndices()
 
 QList<InterruptorSistema> construirInterruptores()
 {
+    // Office data once kept here, now in configuracion: their rows stay, empty.
+    static const std::pair<int, const char *> vacios[] = {
+        {1, "membrete1"},         {2, "membrete2"},         {3, "p1"},
+        {6, "fa"},                {7, "nombre_empresa"},    {8, "localidad"},
+        {9, "provincia"},         {10, "pais"},             {11, "impuesto1"},
+        {12, "impuesto2"},        {13, "impuesto3"},        {14, "impuesto4"},
+        {15, "impuesto5"},        {16, "impuesto6"},        {17, "impuesto7"},
+        {18, "impuesto8"},        {19, "impuesto9"},        {20, "impuesto10"},
+        {21, "telefono_empresa"}, {22, "email_empresa"},    {23, "moneda"},
+        {24, "moneda_simbolo"},   {26, "membrete_inquilino"}, {27, "membrete_propietario"},
+        {30, "recibo_numero"},
+    };
     QList<InterruptorSistema> lista;
-    const auto vacio = [&lista](int id, const QString &campo) { lista.append({id, campo, QString(), 0}); };
-    vacio(1, QStringLiteral("membrete1"));
-    vacio(2, QStringLiteral("membrete2"));
-    vacio(3, QStringLiteral("p1"));
-    vacio(6, QStringLiteral("fa"));
-    vacio(7, QStringLiteral("nombre_empresa"));
-    vacio(8, QStringLiteral("localidad"));
-    vacio(9, QStringLiteral("provincia"));
-    vacio(10, QStringLiteral("pais"));
-    for (int i = 1; i <= 10; ++i)
-        vacio(10 + i, QStringLiteral("impuesto%1").arg(i));
-    vacio(21, QStringLiteral("telefono_empresa"));
-    vacio(22, QStringLiteral("email_empresa"));
-    vacio(23, QStringLiteral("moneda"));
-    vacio(24, QStringLiteral("moneda_simbolo"));
-    vacio(26, QStringLiteral("membrete_inquilino"));
-    vacio(27, QStringLiteral("membrete_propietario"));
-    vacio(30, QStringLiteral("recibo_numero"));
+    for (const auto &[id, campo] : vacios)
+        lista.append({id, QString::fromLatin1(campo), QString(), 0});
     lista.append({31, QStringLiteral("backup_online_forzado"), QStringLiteral("1"), 1});
     lista.append({33, QStringLiteral("email_masivo_recordatorio_pago"), QStringLiteral("0"), 1});
     lista.append({34, QStringLiteral("usa_icl_automatico"), QStringLiteral("0"), 1});
@@ -390,6 +386,20 @@ QString textoPlantillaSistema(const QString &oracion)
     for (const QString &linea : lineas)
         texto += linea + QStringLiteral("\r\n");
     return texto;
+}
+
+struct Catalogo {
+    QList<TablaEsquema> tablasActualizador = construirTablasActualizador();
+    QList<ColumnaAgregada> columnasAgregadas = construirColumnasAgregadas();
+    QList<TablaEsquema> tablas = construirTablas(columnasAgregadas, tablasActualizador);
+    QList<IndiceEsquema> indices = construirIndices();
+    QList<InterruptorSistema> interruptores = construirInterruptores();
+};
+
+const Catalogo &catalogo()
+{
+    static const Catalogo c;
+    return c;
 }
 
 }  // namespace
@@ -447,20 +457,17 @@ void Esquema::crearTablasIniciales(BaseDatos &db)
 
 const QList<TablaEsquema> &Esquema::tablasActualizador()
 {
-    static const QList<TablaEsquema> tablas = construirTablasActualizador();
-    return tablas;
+    return catalogo().tablasActualizador;
 }
 
 const QList<ColumnaAgregada> &Esquema::columnasAgregadas()
 {
-    static const QList<ColumnaAgregada> lista = construirColumnasAgregadas();
-    return lista;
+    return catalogo().columnasAgregadas;
 }
 
 const QList<TablaEsquema> &Esquema::tablas()
 {
-    static const QList<TablaEsquema> lista = construirTablas();
-    return lista;
+    return catalogo().tablas;
 }
 
 const TablaEsquema *Esquema::tabla(const QString &nombre)
@@ -473,14 +480,12 @@ const TablaEsquema *Esquema::tabla(const QString &nombre)
 
 const QList<IndiceEsquema> &Esquema::indices()
 {
-    static const QList<IndiceEsquema> lista = construirIndices();
-    return lista;
+    return catalogo().indices;
 }
 
 const QList<InterruptorSistema> &Esquema::interruptoresSistema()
 {
-    static const QList<InterruptorSistema> lista = construirInterruptores();
-    return lista;
+    return catalogo().interruptores;
 }
 
 const QList<PlantillaEmailSistema> &Esquema::plantillasEmailSistema()

@@ -42,8 +42,7 @@ void ActualizadorBaseDatos::ejecutar(const Registro &registro)
     agregarColumnasYArreglos();
     for (const IndiceEsquema &indice : Esquema::indices())
         m_db.ejecutar(indice.sentenciaCrear());
-    insertarInterruptores();
-    insertarPlantillasEmail();
+    insertarFilasFijas();
     m_db.ejecutar(sql("ANALYZE"));
     if (m_registro)
         m_registro(QStringLiteral("Actualización finalizada."));
@@ -110,6 +109,18 @@ void ActualizadorBaseDatos::agregarRestantes()
         agregarSiguiente();
 }
 
+void ActualizadorBaseDatos::agregarConArregloUnico(const QString &tabla, const QString &testigo,
+                                                   const QString &hasta, void (ActualizadorBaseDatos::*arreglo)())
+{
+    // Filled only in the run that brings the column; column and fill commit
+    // together, or a failed fill would never be retried.
+    Transaccion transaccion(m_db);
+    const bool habia = existeColumna(tabla, testigo);
+    agregarHasta(tabla, hasta);
+    if (!habia)
+        (this->*arreglo)();
+}
+
 void ActualizadorBaseDatos::agregarColumnasYArreglos()
 {
     const QString liquidaciones = QStringLiteral("liquidaciones");
@@ -123,26 +134,13 @@ void ActualizadorBaseDatos::agregarColumnasYArreglos()
     agregarHasta(QStringLiteral("tipostasa"), QStringLiteral("visible"));
     arregloTiposTasa();
 
-    // The fees, the notes and the property class are filled only in the run
-    // that brings their column; column and fill commit together, or a failed
-    // fill would never be retried.
     agregarHasta(QStringLiteral("contratos"), QStringLiteral("factura_electronica"));
-    {
-        Transaccion transaccion(m_db);
-        const bool habia = existeColumna(liquidaciones, QStringLiteral("tipo_factura_honorarios"));
-        agregarHasta(liquidaciones, QStringLiteral("tipo_factura_honorarios"));
-        if (!habia)
-            arregloHonorarios();
-    }
+    agregarConArregloUnico(liquidaciones, QStringLiteral("tipo_factura_honorarios"),
+                           QStringLiteral("tipo_factura_honorarios"), &ActualizadorBaseDatos::arregloHonorarios);
 
     agregarHasta(QStringLiteral("contratos"), QStringLiteral("deposito_garantia_moneda_simbolo"));
-    {
-        Transaccion transaccion(m_db);
-        const bool habia = existeColumna(liquidaciones, QStringLiteral("notas_inquilino_manual"));
-        agregarHasta(liquidaciones, QStringLiteral("notas_propietario_auto"));
-        if (!habia)
-            arregloNotas();
-    }
+    agregarConArregloUnico(liquidaciones, QStringLiteral("notas_inquilino_manual"),
+                           QStringLiteral("notas_propietario_auto"), &ActualizadorBaseDatos::arregloNotas);
 
     agregarHasta(liquidaciones, QStringLiteral("fecha_vencimiento_liquidacion"));
     arregloVencimientos();
@@ -150,13 +148,8 @@ void ActualizadorBaseDatos::agregarColumnasYArreglos()
     agregarHasta(QStringLiteral("configuracion"), QStringLiteral("test_titulo10"));
     arregloServiciosOnline();
 
-    {
-        Transaccion transaccion(m_db);
-        const bool habia = existeColumna(QStringLiteral("inmuebles"), QStringLiteral("idclaseinmueble"));
-        agregarHasta(QStringLiteral("inmuebles"), QStringLiteral("idclaseinmueble"));
-        if (!habia)
-            arregloClaseInmueble();
-    }
+    agregarConArregloUnico(QStringLiteral("inmuebles"), QStringLiteral("idclaseinmueble"),
+                           QStringLiteral("idclaseinmueble"), &ActualizadorBaseDatos::arregloClaseInmueble);
 
     agregarRestantes();
 }
@@ -179,19 +172,15 @@ void ActualizadorBaseDatos::arregloMontosIniciales()
 
 void ActualizadorBaseDatos::arregloTiposTasa()
 {
-    const QString existe = sql("SELECT 1 FROM tipostasa WHERE id = :id");
     const QList<TipoTasa> &tipos = Esquema::tiposTasaAgregados();
-    if (m_db.valor(existe, {{QStringLiteral(":id"), tipos.first().id}}).isValid())
+    if (m_db.valor(sql("SELECT 1 FROM tipostasa WHERE id = :id"), {{QStringLiteral(":id"), tipos.first().id}}).isValid())
         return;
     Transaccion transaccion(m_db);
-    for (const TipoTasa &tipo : tipos) {
-        if (m_db.valor(existe, {{QStringLiteral(":id"), tipo.id}}).isValid())
-            continue;
-        m_db.ejecutar(sql("INSERT INTO tipostasa (id, tasa, visible) VALUES (:id, :tasa, :visible)"),
-                      {{QStringLiteral(":id"), tipo.id},
-                       {QStringLiteral(":tasa"), tipo.tasa},
-                       {QStringLiteral(":visible"), tipo.visible}});
-    }
+    for (const TipoTasa &tipo : tipos)
+        insertarSiFalta(QStringLiteral("tipostasa"), QStringLiteral("id"),
+                        {{QStringLiteral("id"), tipo.id},
+                         {QStringLiteral("tasa"), tipo.tasa},
+                         {QStringLiteral("visible"), tipo.visible}});
 }
 
 void ActualizadorBaseDatos::arregloHonorarios()
@@ -301,39 +290,45 @@ void ActualizadorBaseDatos::arregloClaseInmueble()
     actualizarPorId(QStringLiteral("inmuebles"), QStringLiteral("idclaseinmueble"), clases);
 }
 
-void ActualizadorBaseDatos::insertarInterruptores()
+void ActualizadorBaseDatos::insertarFilasFijas()
 {
     Transaccion transaccion(m_db);
     for (const InterruptorSistema &interruptor : Esquema::interruptoresSistema()) {
-        if (m_db.valor(sql("SELECT 1 FROM configuracion_sistema WHERE campo = :campo"),
-                       {{QStringLiteral(":campo"), interruptor.campo}})
-                .isValid())
-            continue;
-        m_db.ejecutar(sql("INSERT INTO configuracion_sistema (id, campo, valor, estado) "
-                          "VALUES (:id, :campo, :valor, :estado)"),
-                      {{QStringLiteral(":id"), interruptor.id},
-                       {QStringLiteral(":campo"), interruptor.campo},
-                       {QStringLiteral(":valor"), interruptor.valor},
-                       {QStringLiteral(":estado"), interruptor.estado}});
+        insertarSiFalta(QStringLiteral("configuracion_sistema"), QStringLiteral("campo"),
+                        {{QStringLiteral("id"), interruptor.id},
+                         {QStringLiteral("campo"), interruptor.campo},
+                         {QStringLiteral("valor"), interruptor.valor},
+                         {QStringLiteral("estado"), interruptor.estado}});
     }
+    for (const PlantillaEmailSistema &plantilla : Esquema::plantillasEmailSistema())
+        insertarSiFalta(QStringLiteral("emails"), QStringLiteral("idemailssistema"),
+                        {{QStringLiteral("asunto"), plantilla.asunto},
+                         {QStringLiteral("texto"), plantilla.texto},
+                         {QStringLiteral("ambito"), Esquema::ambitoPlantillasSistema()},
+                         {QStringLiteral("para"), Esquema::destinatarioPlantillasSistema()},
+                         {QStringLiteral("idemailssistema"), plantilla.idemailssistema}});
 }
 
-void ActualizadorBaseDatos::insertarPlantillasEmail()
+void ActualizadorBaseDatos::insertarSiFalta(const QString &tabla, const QString &clave, const Parametros &fila)
 {
-    Transaccion transaccion(m_db);
-    for (const PlantillaEmailSistema &plantilla : Esquema::plantillasEmailSistema()) {
-        if (m_db.valor(sql("SELECT 1 FROM emails WHERE idemailssistema = :id"),
-                       {{QStringLiteral(":id"), plantilla.idemailssistema}})
-                .isValid())
-            continue;
-        m_db.ejecutar(sql("INSERT INTO emails (asunto, texto, ambito, para, idemailssistema) "
-                          "VALUES (:asunto, :texto, :ambito, :para, :id)"),
-                      {{QStringLiteral(":asunto"), plantilla.asunto},
-                       {QStringLiteral(":texto"), plantilla.texto},
-                       {QStringLiteral(":ambito"), Esquema::ambitoPlantillasSistema()},
-                       {QStringLiteral(":para"), Esquema::destinatarioPlantillasSistema()},
-                       {QStringLiteral(":id"), plantilla.idemailssistema}});
+    QVariant valorClave;
+    QStringList columnas;
+    QStringList marcadores;
+    Parametros parametros;
+    for (const auto &[columna, valor] : fila) {
+        if (columna == clave)
+            valorClave = valor;
+        columnas << columna;
+        marcadores << QLatin1Char(':') + columna;
+        parametros.emplace_back(QLatin1Char(':') + columna, valor);
     }
+    if (m_db.valor(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :clave").arg(tabla, clave),
+                   {{QStringLiteral(":clave"), valorClave}})
+            .isValid())
+        return;
+    m_db.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(tabla, columnas.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", "))),
+                  parametros);
 }
 
 void ActualizadorBaseDatos::actualizarPorId(const QString &tabla, const QString &columna,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/basedatos.h"
 #include "core/oficina.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace tenvora {
-
-class BaseDatos;
 
 // Brings an office database of any age up to the current schema of the
 // catalogue without losing data: creates the missing tables, adds the
@@ -46,6 +45,10 @@ private:
     void agregarHasta(const QString &tabla, const QString &columna);
     void agregarRestantes();
     void agregarSiguiente();
+    // Adds the columns of tabla up to hasta; when testigo was not there
+    // before, runs arreglo in the same transaction.
+    void agregarConArregloUnico(const QString &tabla, const QString &testigo, const QString &hasta,
+                                void (ActualizadorBaseDatos::*arreglo)());
     bool existeColumna(const QString &tabla, const QString &columna);
     bool existeTabla(const QString &tabla);
 
@@ -57,8 +60,12 @@ private:
     void arregloVencimientos();
     void arregloServiciosOnline();
     void arregloClaseInmueble();
-    void insertarInterruptores();
-    void insertarPlantillasEmail();
+    // The feature switches and the system e-mail templates that are missing.
+    void insertarFilasFijas();
+
+    // Inserts fila (column, value) unless tabla has a row with the same value
+    // in column clave.
+    void insertarSiFalta(const QString &tabla, const QString &clave, const Parametros &fila);
 
     // One prepared "UPDATE tabla SET columna = :valor WHERE id = :id" run for
     // every pair, inside the caller's transaction.

@@ -26,6 +26,17 @@ QVariant valorDe(BaseDatos &db, const QString &tabla, const QString &columna, qi
     return db.valor(QStringLiteral("SELECT %1 FROM %2 WHERE id = :id").arg(columna, tabla), {{S(":id"), id}});
 }
 
+// One row per case in tabla, then one update run; the ids in case order.
+template <typename Caso, typename Fila>
+std::vector<qint64> insertarYActualizar(BaseDatos &db, const QString &tabla, const std::vector<Caso> &casos, Fila fila)
+{
+    std::vector<qint64> ids;
+    for (const Caso &c : casos)
+        ids.push_back(insertarFila(db, tabla, fila(c)));
+    ActualizadorBaseDatos(db).ejecutar();
+    return ids;
+}
+
 // Sets an environment variable for the life of the object.
 class VariableEntorno {
 public:
@@ -61,13 +72,11 @@ TEST(ArreglosActualizador, TiposDeReciboDeContratosViejos)
     };
     OficinaPrueba oficina;
     prueba::llevarBaseHasta(oficina.db(), S("contratos"), S("tipo_recibo_propietario"));
-    std::vector<qint64> ids;
-    for (const Caso &c : casos)
-        ids.push_back(insertarFila(oficina.db(), S("contratos"),
-                                   {{S("tipo_recibo"), c.tipoRecibo},
-                                    {S("tipo_recibo_inquilino"), c.inquilino},
-                                    {S("tipo_recibo_propietario"), c.propietario}}));
-    ActualizadorBaseDatos(oficina.db()).ejecutar();
+    const std::vector<qint64> ids = insertarYActualizar(oficina.db(), S("contratos"), casos, [](const Caso &c) {
+        return Parametros{{S("tipo_recibo"), c.tipoRecibo},
+                          {S("tipo_recibo_inquilino"), c.inquilino},
+                          {S("tipo_recibo_propietario"), c.propietario}};
+    });
     for (size_t i = 0; i < casos.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(valorDe(oficina.db(), S("contratos"), S("tipo_recibo_inquilino"), ids[i]).toInt(),
@@ -85,13 +94,9 @@ TEST(ArreglosActualizador, MontoInicialDeLosPreciosDeAlquiler)
     const std::vector<Caso> casos = {{1000, 100, 0, 1100}, {1000, 0, 900, 900}, {0, 0, 0, 0}, {800, 0, 0, 800}};
     OficinaPrueba oficina;
     prueba::llevarBaseHasta(oficina.db(), S("precios_alquiler"), S("descuentos"));
-    std::vector<qint64> ids;
-    for (const Caso &c : casos)
-        ids.push_back(insertarFila(oficina.db(), S("precios_alquiler"),
-                                   {{S("monto_alquiler"), c.alquiler},
-                                    {S("descuentos"), c.descuentos},
-                                    {S("monto_inicial"), c.inicial}}));
-    ActualizadorBaseDatos(oficina.db()).ejecutar();
+    const std::vector<qint64> ids = insertarYActualizar(oficina.db(), S("precios_alquiler"), casos, [](const Caso &c) {
+        return Parametros{{S("monto_alquiler"), c.alquiler}, {S("descuentos"), c.descuentos}, {S("monto_inicial"), c.inicial}};
+    });
     for (size_t i = 0; i < casos.size(); ++i)
         EXPECT_EQ(valorDe(oficina.db(), S("precios_alquiler"), S("monto_inicial"), ids[i]).toInt(), casos[i].esperado)
             << i;
@@ -127,15 +132,13 @@ TEST(ArreglosActualizador, HonorariosDeLiquidacionesViejas)
     };
     OficinaPrueba oficina;
     prueba::llevarBaseHasta(oficina.db(), S("contratos"), S("factura_electronica"));
-    std::vector<qint64> ids;
-    for (const Caso &c : casos)
-        ids.push_back(insertarFila(oficina.db(), S("liquidaciones"),
-                                   {{S("tipo_monto_admin"), c.tipo},
-                                    {S("monto_admin"), c.admin},
-                                    {S("monto_alquiler"), c.alquiler},
-                                    {S("punitorios"), c.punitorios},
-                                    {S("honorarios"), c.honorarios}}));
-    ActualizadorBaseDatos(oficina.db()).ejecutar();
+    const std::vector<qint64> ids = insertarYActualizar(oficina.db(), S("liquidaciones"), casos, [](const Caso &c) {
+        return Parametros{{S("tipo_monto_admin"), c.tipo},
+                          {S("monto_admin"), c.admin},
+                          {S("monto_alquiler"), c.alquiler},
+                          {S("punitorios"), c.punitorios},
+                          {S("honorarios"), c.honorarios}};
+    });
     for (size_t i = 0; i < casos.size(); ++i)
         EXPECT_DOUBLE_EQ(valorDe(oficina.db(), S("liquidaciones"), S("honorarios"), ids[i]).toDouble(),
                          casos[i].esperado)
@@ -250,10 +253,9 @@ TEST(ArreglosActualizador, ClaseInmueble)
 
     OficinaPrueba oficina;
     prueba::llevarBaseHasta(oficina.db(), S("configuracion"), S("test_titulo10"));
-    std::vector<qint64> ids;
-    for (const Caso &c : casos)
-        ids.push_back(insertarFila(oficina.db(), S("inmuebles"), {{S("tipoinmueble"), S(c.tipo)}}));
-    ActualizadorBaseDatos(oficina.db()).ejecutar();
+    const std::vector<qint64> ids = insertarYActualizar(oficina.db(), S("inmuebles"), casos, [](const Caso &c) {
+        return Parametros{{S("tipoinmueble"), S(c.tipo)}};
+    });
     for (size_t i = 0; i < casos.size(); ++i)
         EXPECT_EQ(valorDe(oficina.db(), S("inmuebles"), S("idclaseinmueble"), ids[i]).toInt(), casos[i].clase) << i;
 
