@@ -1,6 +1,7 @@
 #include "support/oficinaprueba.h"
 
 #include "core/esquema.h"
+#include "updater/actualizadorbasedatos.h"
 
 namespace tenvora::prueba {
 
@@ -11,6 +12,8 @@ OficinaPrueba::OficinaPrueba(Base base) : m_homeAnterior(qgetenv("TENVORA_HOME")
         return;
     m_db.abrirSQLite(archivoBase(), {.esperaBloqueoMs = 30000, .crearSiFalta = true});
     Esquema::crearTablasIniciales(m_db);
+    if (base == Base::Actual)
+        ActualizadorBaseDatos(m_db).ejecutar();
 }
 
 OficinaPrueba::~OficinaPrueba()

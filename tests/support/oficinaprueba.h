@@ -6,11 +6,13 @@
 
 namespace tenvora::prueba {
 
-// A throw-away office folder. With conTablasIniciales the database file holds
-// the tables every office has had from the start, as a delivered file does.
+// A throw-away office folder. With TablasIniciales the database file holds
+// the tables every office has had from the start, as a delivered file does;
+// with Actual it is then brought up to the current schema by the updater, as
+// a new office is.
 class OficinaPrueba {
 public:
-    enum class Base { Ninguna, TablasIniciales };
+    enum class Base { Ninguna, TablasIniciales, Actual };
     explicit OficinaPrueba(Base base = Base::TablasIniciales);
     ~OficinaPrueba();
 

@@ -201,9 +201,8 @@ TEST(ActualizadorBaseDatos, UnArchivoDeEdadMediaQuedaCompletoSinPerderDatos)
 
 TEST(ActualizadorBaseDatos, UnaSegundaVueltaSoloVaciaLosRecordatoriosYCompletaVencimientos)
 {
-    OficinaPrueba oficina;
+    OficinaPrueba oficina(OficinaPrueba::Base::Actual);
     BaseDatos &db = oficina.db();
-    ActualizadorBaseDatos(db).ejecutar();
     const qint64 contrato = prueba::insertarFila(
         db, QStringLiteral("contratos"),
         {{QStringLiteral("fecha_comienzo"), QStringLiteral("20240115")},

@@ -360,9 +360,8 @@ TEST(ArreglosActualizador, UnaFallaEnLosHonorariosNoDejaNadaAMedias)
 
 TEST(ArreglosActualizador, UnaFallaEnLosVencimientosNoDejaNingunoEscrito)
 {
-    OficinaPrueba oficina;
+    OficinaPrueba oficina(OficinaPrueba::Base::Actual);
     BaseDatos &db = oficina.db();
-    ActualizadorBaseDatos(db).ejecutar();
     const qint64 contrato = insertarFila(
         db, S("contratos"), {{S("dia_vencimiento_pago"), S("10")}, {S("fecha_comienzo"), S("20240101")}});
     qint64 ultima = 0;
