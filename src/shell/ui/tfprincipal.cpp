@@ -1,0 +1,566 @@
+#include "shell/ui/tfprincipal.h"
+
+#include "core/basedatos.h"
+#include "core/dmodule1.h"
+#include "core/fechas.h"
+#include "core/reloj.h"
+#include "shell/avisosunicos.h"
+#include "shell/mantenimientooculto.h"
+#include "shell/mensajesinformativos.h"
+#include "shell/programasexternos.h"
+#include "shell/recordatoriobackup.h"
+#include "shell/ui/estilotenvora.h"
+#include "shell/ui/tfacercade.h"
+#include "shell/ui/tfayuda.h"
+#include "shell/ui/tfbienvenida.h"
+#include "shell/ui/tfmensajeinformativo.h"
+#include "shell/ui/tfsoporte.h"
+#include "shell/ui/tftextoinforme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tenvora {
+
+namespace {
+
+const QString kPendiente = QStringLiteral("Disponible en una próxima versión.");
+
+// A caption taken from the database: "&" must not turn into a mnemonic.
+QString textoMenu(const QString &texto)
+{
+    QString escapado = texto;
+    return escapado.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// An entry whose screen is not part of this version yet: listed, but off.
+QAction *pendiente(QMenu *menu, const QString &titulo)
+{
+    QAction *accion = menu->addAction(titulo);
+    accion->setEnabled(false);
+    accion->setStatusTip(kPendiente);
+    return accion;
+}
+
+struct PestanaPrincipal {
+    const char *titulo;
+    const char *encabezado;
+    const char *descripcion;
+};
+
+const PestanaPrincipal kPestanas[] = {
+    {" Contratos   ", "Contratos", "El listado de contratos, con su estado de pago, se mostrará aquí."},
+    {" Propietarios   ", "Propietarios", "El listado de propietarios se mostrará aquí."},
+    {" Inquilinos   ", "Inquilinos", "El listado de inquilinos se mostrará aquí."},
+    {" Garantes   ", "Garantes", "El listado de garantes se mostrará aquí."},
+    {" Inmuebles   ", "Inmuebles", "El listado de inmuebles se mostrará aquí."},
+    {" Movimientos  ", "Movimientos", "Los movimientos de caja se mostrarán aquí."},
+};
+
+QWidget *pestanaVacia(const PestanaPrincipal &p, QWidget *padre)
+{
+    auto *pagina = new QWidget(padre);
+    auto *icono = new QLabel(pagina);
+    icono->setPixmap(EstiloTenvora::dibujarIcono(72));
+    icono->setAlignment(Qt::AlignCenter);
+    auto *encabezado = new QLabel(QString::fromUtf8(p.encabezado), pagina);
+    EstiloTenvora::titulo(encabezado, 8);
+    encabezado->setAlignment(Qt::AlignCenter);
+    encabezado->setStyleSheet(QStringLiteral("color: #1f5f8b;"));
+    auto *descripcion = new QLabel(QString::fromUtf8(p.descripcion), pagina);
+    descripcion->setAlignment(Qt::AlignCenter);
+    descripcion->setWordWrap(true);
+    EstiloTenvora::secundario(descripcion);
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addStretch(2);
+    layout->addWidget(icono);
+    layout->addSpacing(10);
+    layout->addWidget(encabezado);
+    layout->addWidget(descripcion);
+    layout->addStretch(3);
+    return pagina;
+}
+
+}  // namespace
+
+const QStringList &TFPrincipal::titulosPestanas()
+{
+    static const QStringList titulos = [] {
+        QStringList lista;
+        for (const PestanaPrincipal &p : kPestanas)
+            lista << QString::fromUtf8(p.titulo);
+        return lista;
+    }();
+    return titulos;
+}
+
+TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opciones opciones)
+    : m_opciones(std::move(opciones)),
+      m_avisadorPropio(m_opciones.avisador ? nullptr : std::make_unique<AvisadorVentanas>(this)),
+      m_avisador(m_opciones.avisador ? m_opciones.avisador : m_avisadorPropio.get()),
+      m_sesion(modulo, carpetaOficina, *m_avisador, m_opciones.sesion)
+{
+    setObjectName(QStringLiteral("TFPrincipal"));
+    setWindowTitle(QStringLiteral("Tenvora"));
+    setWindowIcon(EstiloTenvora::icono());
+    setMinimumSize(800, 560);
+    m_mtGeneral = std::make_unique<TModalTemp>(QString(), false);
+    m_mtBackup = std::make_unique<TModalTemp>(QString(), false);
+
+    crearPestanas();
+    crearBarraEstado();
+
+    // What the window keeps for the run: today, paths, server test and
+    // maintenance, office data, switches, colours, tax names, folders.
+    try {
+        m_sesion.iniciar();
+    } catch (const ErrorSql &e) {
+        m_avisador->error(QStringLiteral("No se puede trabajar con la base de datos de la oficina.\n") + e.mensaje());
+        abandonarInicio();
+        return;
+    }
+
+    m_tituloBase = windowTitle() + QLatin1Char(' ') + GetAppVersion() + QStringLiteral(" - [Local]");
+    setWindowTitle(m_tituloBase);
+
+    if (m_opciones.login && !m_opciones.login(*this)) {
+        abandonarInicio();
+        return;
+    }
+
+    crearMenus();
+    crearMenuOculto();
+    refrescarOpcionesSistema();
+    registrarChequeos();
+
+    mostrarNombreOficina();
+    if (const QScreen *pantalla = QApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+    m_inicioCompleto = true;
+}
+
+TFPrincipal::~TFPrincipal()
+{
+    if (!m_inicioCompleto)
+        return;
+    try {
+        m_sesion.registrarCierre();
+    } catch (const ErrorSql &) {
+        // The program is ending; a failed audit row must not stop it.
+    }
+}
+
+void TFPrincipal::abandonarInicio()
+{
+    m_sesion.abortado = true;
+    setAttribute(Qt::WA_DontShowOnScreen);
+    QApplication::processEvents();
+}
+
+int TFPrincipal::ejecutarDialogo(QDialog &dialogo)
+{
+    if (m_opciones.ejecutarDialogo)
+        return m_opciones.ejecutarDialogo(dialogo);
+    return dialogo.exec();
+}
+
+void TFPrincipal::crearPestanas()
+{
+    m_pestanas = new QTabWidget(this);
+    m_pestanas->setObjectName(QStringLiteral("pestanas"));
+    m_pestanas->setDocumentMode(false);
+    for (const PestanaPrincipal &p : kPestanas)
+        m_pestanas->addTab(pestanaVacia(p, m_pestanas), QString::fromUtf8(p.titulo));
+    m_pestanas->setCurrentIndex(0);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(10, 10, 10, 6);
+    layout->addWidget(m_pestanas);
+    setCentralWidget(central);
+}
+
+void TFPrincipal::crearBarraEstado()
+{
+    m_estadoOficina = new QLabel(this);
+    m_estadoOficina->setTextFormat(Qt::PlainText);
+    m_estadoOficina->setContentsMargins(6, 0, 6, 0);
+    statusBar()->addWidget(m_estadoOficina);
+    auto *fecha = new QLabel(QStringLiteral("Hoy: ") + Reloj::hoy().toString(QStringLiteral("dd/MM/yyyy")), this);
+    fecha->setContentsMargins(6, 0, 6, 0);
+    statusBar()->addPermanentWidget(fecha);
+}
+
+void TFPrincipal::crearMenus()
+{
+    QMenuBar *barra = menuBar();
+
+    QMenu *archivo = barra->addMenu(QStringLiteral(" Archivo "));
+    pendiente(archivo, QStringLiteral("Configuracion General"));
+    pendiente(archivo, QStringLiteral("Cambiar Clave"));
+    archivo->addSeparator();
+    connect(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *contratos = barra->addMenu(QStringLiteral(" Contratos "));
+    pendiente(contratos, QStringLiteral("Nuevo Contrato"));
+
+    QMenu *inmuebles = barra->addMenu(QStringLiteral(" Inmuebles "));
+    pendiente(inmuebles, QStringLiteral("Nuevo Inmueble"));
+
+    QMenu *personas = barra->addMenu(QStringLiteral(" Personas "));
+    pendiente(personas, QStringLiteral("Nuevo Propietario"));
+    pendiente(personas, QStringLiteral("Nuevo Inquilino"));
+    pendiente(personas, QStringLiteral("Nuevo Garante"));
+
+    QMenu *utilidades = barra->addMenu(QStringLiteral(" Utilidades "));
+    pendiente(utilidades, QStringLiteral("Generar Liquidaciones"));
+    QAction *calculadora = utilidades->addAction(QStringLiteral("Calculadora"));
+    if (ProgramasExternos::calculadora().isEmpty()) {
+        calculadora->setEnabled(false);
+        calculadora->setStatusTip(QStringLiteral("No hay una calculadora instalada en este equipo."));
+    }
+    connect(calculadora, &QAction::triggered, this, &TFPrincipal::abrirCalculadora);
+    utilidades->addSeparator();
+
+    QMenu *reportes = utilidades->addMenu(QStringLiteral("Impresiones / Reportes"));
+    QMenu *devengados = reportes->addMenu(QStringLiteral("Alquileres Devengados"));
+    pendiente(devengados, QStringLiteral("Todos"));
+    devengados->addSeparator();
+    pendiente(devengados, QStringLiteral("Adeudados"));
+    QMenu *cobrados = devengados->addMenu(QStringLiteral("Cobrados"));
+    pendiente(cobrados, QStringLiteral("Todos"));
+    pendiente(cobrados, QStringLiteral("Pendientes al Propietario"));
+    pendiente(reportes, QStringLiteral("Alquileres Percibidos"));
+    reportes->addSeparator();
+    pendiente(reportes, QStringLiteral("Próximos Vencimientos"));
+    QMenu *emision = reportes->addMenu(QStringLiteral("Emisión Recibos por mes"));
+    pendiente(emision, QStringLiteral("Para Inquilinos"));
+    pendiente(emision, QStringLiteral("Para Propietarios"));
+    reportes->addSeparator();
+    QMenu *listados = reportes->addMenu(QStringLiteral("Listados"));
+    for (const QString &tipo : {QStringLiteral("Propietarios"), QStringLiteral("Inquilinos"), QStringLiteral("Garantes")}) {
+        QMenu *lista = listados->addMenu(tipo);
+        pendiente(lista, QStringLiteral("Activos"));
+        pendiente(lista, QStringLiteral("Todos"));
+    }
+    m_menuImpuestos = reportes->addMenu(QStringLiteral("Impuestos / Servicios"));
+    for (const QString &titulo : m_sesion.titulosDeudoresImpuestos())
+        pendiente(m_menuImpuestos, textoMenu(titulo));
+    QMenu *fichas = reportes->addMenu(QStringLiteral("Fichas"));
+    pendiente(fichas, QStringLiteral("Formulario de Persona"));
+    pendiente(fichas, QStringLiteral("Formulario de Inmueble"));
+    QMenu *etiquetas = reportes->addMenu(QStringLiteral("Generar Etiquetas"));
+    pendiente(etiquetas, QStringLiteral("Propietarios"));
+    pendiente(etiquetas, QStringLiteral("Inquilinos"));
+    reportes->addSeparator();
+    pendiente(reportes, QStringLiteral("Recibo Vacio"));
+
+    utilidades->addSeparator();
+    pendiente(utilidades, QStringLiteral("Sincronizar"));
+    QMenu *backup = utilidades->addMenu(QStringLiteral("Backup"));
+    pendiente(backup, QStringLiteral("Realizar Backup"));
+    backup->addSeparator();
+    connect(backup->addAction(QStringLiteral("Restaurar Backup Online")), &QAction::triggered, this,
+            &TFPrincipal::restaurarBackupOnline);
+    pendiente(utilidades, QStringLiteral("Historial Acciones / Auditoría"));
+    utilidades->addSeparator();
+    crearMenuEnvioEmails(utilidades->addMenu(QStringLiteral("Envío de Emails")));
+    m_emailsMasivos = pendiente(utilidades, QStringLiteral("Emails Masivos"));
+    pendiente(utilidades, QStringLiteral("Emails Enviados"));
+    utilidades->addSeparator();
+    pendiente(utilidades, QStringLiteral("Comprobantes Electrónicos"));
+    QMenu *indices = utilidades->addMenu(QStringLiteral("Índices / Indexación"));
+    m_consultarIndices = pendiente(indices, QStringLiteral("Consultar Índices + Calculadora"));
+    indices->addSeparator();
+    m_verAplicarIndices = pendiente(indices, QStringLiteral("Ver y Aplicar Índices"));
+
+    QMenu *ayuda = barra->addMenu(QStringLiteral(" Ayuda "));
+    connect(ayuda->addAction(QStringLiteral("Introducción al Tenvora")), &QAction::triggered, this,
+            &TFPrincipal::abrirAyuda);
+    connect(ayuda->addAction(QStringLiteral("Preguntas Frecuentes")), &QAction::triggered, this,
+            &TFPrincipal::abrirPreguntasFrecuentes);
+    connect(ayuda->addAction(QStringLiteral("Soporte técnico")), &QAction::triggered, this, &TFPrincipal::abrirSoporte);
+    ayuda->addSeparator();
+    connect(ayuda->addAction(QStringLiteral("Acerca De")), &QAction::triggered, this, &TFPrincipal::abrirAcercaDe);
+}
+
+void TFPrincipal::crearMenuEnvioEmails(QMenu *menu)
+{
+    // One entry per general template, then a blank message; they open the
+    // e-mail screen, which is not part of this version yet.
+    try {
+        for (const SesionPrincipal::PlantillaEmail &plantilla : m_sesion.plantillasEmailGenerales())
+            pendiente(menu, textoMenu(plantilla.asunto));
+    } catch (const ErrorSql &) {
+        // An office without templates still gets "Otro...".
+    }
+    pendiente(menu, QStringLiteral("Otro..."));
+}
+
+void TFPrincipal::crearMenuOculto()
+{
+    // Never in the menu bar: the actions belong to the window, so their
+    // shortcuts work while the menu stays hidden.
+    m_menuOculto = new QMenu(QStringLiteral("Hidden"), this);
+    m_menuOculto->menuAction()->setVisible(false);
+    struct Entrada {
+        QString titulo;
+        QKeySequence atajo;
+        void (TFPrincipal::*metodo)();
+    };
+    const Entrada entradas[] = {
+        {QStringLiteral("Ver Path Conexion"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), &TFPrincipal::verPathConexion},
+        {QStringLiteral("Set 1024x768"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), &TFPrincipal::fijar1024x768},
+        {QStringLiteral("Registros Sin Asignar"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R),
+         &TFPrincipal::registrosSinAsignar},
+        {QStringLiteral("Deshabilitar Saldos"), QKeySequence(Qt::CTRL | Qt::Key_F12), &TFPrincipal::deshabilitarSaldos},
+        {QStringLiteral("Chequeo Integridad"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I),
+         &TFPrincipal::chequeoIntegridad},
+    };
+    for (const Entrada &e : entradas) {
+        QAction *accion = m_menuOculto->addAction(e.titulo);
+        accion->setShortcut(e.atajo);
+        accion->setShortcutContext(Qt::WindowShortcut);
+        connect(accion, &QAction::triggered, this, e.metodo);
+        addAction(accion);
+    }
+}
+
+void TFPrincipal::refrescarOpcionesSistema()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        m_sesion.refrescarOpcionesSistema();
+    } catch (const ErrorSql &e) {
+        QApplication::restoreOverrideCursor();
+        m_avisador->error(e.mensaje());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    refrescarMenuSistema();
+}
+
+void TFPrincipal::refrescarMenuSistema()
+{
+    // Mass e-mail and the index screens follow their switches once those
+    // screens are part of the program; until then they stay off.
+    constexpr bool emailsMasivosDisponibles = false;
+    constexpr bool indicesDisponibles = false;
+    if (m_emailsMasivos)
+        m_emailsMasivos->setEnabled(emailsMasivosDisponibles && m_sesion.emailsMasivosHabilitado());
+    for (QAction *indice : {m_consultarIndices, m_verAplicarIndices})
+        if (indice)
+            indice->setEnabled(indicesDisponibles && m_sesion.indicesHabilitados());
+}
+
+void TFPrincipal::registrarChequeos()
+{
+    m_chequeos.agregar(ChequeosDiferidos::Bienvenida, QStringLiteral("Bienvenida"), [this] { chequeoBienvenida(); });
+    m_chequeos.agregar(ChequeosDiferidos::MensajesInformativos, QStringLiteral("Mensajes informativos"),
+                       [this] { chequeoMensajesInformativos(); });
+    m_chequeos.agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551,
+                       [this] { chequeoAvisosUnicos(true); });
+    m_chequeos.agregar(ChequeosDiferidos::AvisoIndexacion, AvisosUnicos::kTituloIndexacion,
+                       [this] { chequeoAvisosUnicos(false); });
+    m_chequeos.agregar(ChequeosDiferidos::EmailsMasivos, QStringLiteral("Emails Masivos"),
+                       [this] { refrescarMenuSistema(); });
+    m_chequeos.agregar(ChequeosDiferidos::Backup, QStringLiteral("Backup"), [this] { chequeoBackup(); });
+}
+
+void TFPrincipal::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    if (m_primeraMuestraHecha || !m_inicioCompleto)
+        return;
+    m_primeraMuestraHecha = true;
+    primeraMuestra();
+}
+
+void TFPrincipal::primeraMuestra()
+{
+    try {
+        m_sesion.registrarApertura();
+    } catch (const ErrorSql &e) {
+        m_avisador->error(e.mensaje());
+    }
+    if (m_sesion.abortado)
+        return;
+    m_pestanas->setFocus();
+    // Queued behind the paint of the window, so the checks' windows open
+    // over a finished main window.
+    QTimer::singleShot(0, this, &TFPrincipal::ejecutarChequeosDiferidos);
+}
+
+void TFPrincipal::ejecutarChequeosDiferidos()
+{
+    m_chequeos.ejecutar([this] { return m_sesion.abortado; });
+}
+
+void TFPrincipal::chequeoBienvenida()
+{
+    if (!BienvenidaModelo::debeMostrarse(m_sesion.modulo().db()))
+        return;
+    TFBienvenida bienvenida(m_sesion.modulo().db(), m_sesion.config, *m_avisador, this);
+    ejecutarDialogo(bienvenida);
+    if (bienvenida.modelo().monedaElegida())
+        m_sesion.recargarMoneda();
+    m_sesion.impuestos = CompletarNombresImpuestos(m_sesion.modulo().db());
+    const QStringList titulos = m_sesion.titulosDeudoresImpuestos();
+    const QList<QAction *> acciones = m_menuImpuestos->actions();
+    for (int i = 0; i < acciones.size() && i < titulos.size(); ++i)
+        acciones.at(i)->setText(textoMenu(titulos.at(i)));
+    mostrarNombreOficina();
+}
+
+void TFPrincipal::mostrarNombreOficina()
+{
+    QString nombre;
+    try {
+        nombre = ConfiguracionOficina(m_sesion.modulo().db()).datosOficina(m_sesion.config).nombre_empresa;
+    } catch (const ErrorSql &) {
+        nombre = m_sesion.nombreInmobiliaria;
+    }
+    m_estadoOficina->setText(nombre.trimmed().isEmpty() ? QStringLiteral("Oficina sin nombre") : nombre);
+}
+
+void TFPrincipal::chequeoMensajesInformativos()
+{
+    MensajesInformativos mensajes(m_sesion.modulo().db());
+    mensajes.mostrarPendientes([this](const MensajeInformativo &m) {
+        TFMensajeInformativo ventana(m.ventana, m.titulo1, m.cuerpo, m.titulo2, this);
+        ejecutarDialogo(ventana);
+    });
+}
+
+void TFPrincipal::chequeoAvisosUnicos(bool ley27551)
+{
+    const AvisosUnicos avisos(m_sesion.config, FechaHoy());
+    if (ley27551 ? !avisos.tomarLey27551() : !avisos.tomarIndexacion())
+        return;
+    const QString titulo = ley27551 ? AvisosUnicos::kTituloLey27551 : AvisosUnicos::kTituloIndexacion;
+    TFMensajeInformativo ventana(titulo, titulo, ley27551 ? AvisosUnicos::textoLey27551() : AvisosUnicos::textoIndexacion(),
+                                 {}, this);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::chequeoBackup()
+{
+    if (!m_sesion.esServidor())
+        return;
+    m_mtBackup->Actualizar(QStringLiteral("Revisando proceso de backups."));
+    m_mtBackup->AgregarMensaje(QStringLiteral("Espere por favor..."));
+    m_mtBackup->Abrir();
+    RecordatorioBackup::Ganchos ganchos;
+    ganchos.leyenda = [this](const QString &texto) { setWindowTitle(texto.isEmpty() ? m_tituloBase : texto); };
+    RecordatorioBackup recordatorio(m_sesion.config, *m_avisador);
+    recordatorio.revisar(Reloj::hoy(), m_sesion.opcionesSistema.backup_online_forzado == 1, ganchos);
+    setWindowTitle(m_tituloBase);
+    m_mtBackup->Ocultar();
+}
+
+void TFPrincipal::closeEvent(QCloseEvent *evento)
+{
+    m_mtGeneral->Ocultar();
+    m_sesion.cerrar();
+    QMainWindow::closeEvent(evento);
+}
+
+void TFPrincipal::verPathConexion()
+{
+    m_avisador->informar(m_sesion.textoConexion(), QStringLiteral("Ver Path Conexion"));
+}
+
+void TFPrincipal::fijar1024x768()
+{
+    showNormal();
+    resize(1024, 768);
+}
+
+void TFPrincipal::registrosSinAsignar()
+{
+    QString texto;
+    try {
+        texto = MantenimientoOculto::informeRegistrosSinAsignar(m_sesion.modulo().db());
+    } catch (const ErrorSql &e) {
+        m_avisador->error(e.mensaje());
+        return;
+    }
+    TFTextoInforme ventana(MantenimientoOculto::kTituloInforme, texto, this);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::deshabilitarSaldos()
+{
+    m_avisador->informar(MantenimientoOculto::textoSaldos(m_sesion.alternarSaldos()));
+}
+
+void TFPrincipal::chequeoIntegridad()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = m_sesion.modulo().chequeoIntegridadOK();
+    QApplication::restoreOverrideCursor();
+    m_avisador->informar(MantenimientoOculto::textoChequeoIntegridad(ok));
+}
+
+void TFPrincipal::abrirCalculadora()
+{
+    const QString programa = ProgramasExternos::calculadora();
+    if (programa.isEmpty() || !QProcess::startDetached(programa, {}))
+        m_avisador->error(QStringLiteral("No se pudo abrir la calculadora."));
+}
+
+void TFPrincipal::abrirPreguntasFrecuentes()
+{
+    const QString direccion = ProgramasExternos::direccionPreguntasFrecuentes(m_sesion.rutas.path_ini);
+    if (!QDesktopServices::openUrl(QUrl(direccion)))
+        m_avisador->error(QStringLiteral("No se pudo abrir el navegador. Visite: ") + direccion);
+}
+
+void TFPrincipal::abrirAyuda()
+{
+    TFAyuda ayuda(this);
+    ejecutarDialogo(ayuda);
+}
+
+void TFPrincipal::abrirSoporte()
+{
+    TFSoporte soporte(m_sesion.rutas.path_tenvora, *m_avisador, this);
+    ejecutarDialogo(soporte);
+}
+
+void TFPrincipal::abrirAcercaDe()
+{
+    TFAcercaDe acerca(GetAppVersion(), this);
+    ejecutarDialogo(acerca);
+}
+
+void TFPrincipal::restaurarBackupOnline()
+{
+    const QString programa = ProgramasExternos::recuperaNube(QApplication::applicationDirPath());
+    if (programa.isEmpty()) {
+        m_avisador->error(QStringLiteral("El programa de restaración no está disponible."));
+        return;
+    }
+    if (!m_avisador->preguntar(QStringLiteral("Se cerrará Tenvora y se abrirá la pantalla para realizar la "
+                                              "restauración de backup\n\n¿Desea continuar?")))
+        return;
+    close();
+    QProcess::startDetached(programa, {}, m_sesion.rutas.path_tenvora);
+}
+
+}  // namespace tenvora

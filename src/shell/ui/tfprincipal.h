@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/ui/avisadorventanas.h"
+#include "core/ui/modaltemp.h"
+#include "shell/chequeosdiferidos.h"
+#include "shell/sesionprincipal.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QLabel;
+class QMenu;
+class QTabWidget;
+
+namespace tenvora {
+
+class TDModule1;
+
+// The main window: six list tabs, the main menu, the hidden maintenance
+// menu (keyboard shortcuts only), the first-show work and the deferred
+// start-up checks. What it computes lives in SesionPrincipal.
+class TFPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Opciones {
+        // Messages and questions; an AvisadorVentanas over this window when null.
+        Avisador *avisador = nullptr;
+        // How modal windows run; QDialog::exec when empty (tests answer them).
+        std::function<int(QDialog &)> ejecutarDialogo;
+        // The login of the session; false abandons start-up. None: no login.
+        std::function<bool(TFPrincipal &)> login;
+        SesionPrincipal::Opciones sesion;
+    };
+
+    TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opciones opciones);
+    TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina) : TFPrincipal(modulo, carpetaOficina, Opciones()) {}
+    ~TFPrincipal() override;
+
+    SesionPrincipal &sesion() { return m_sesion; }
+    ChequeosDiferidos &chequeos() { return m_chequeos; }
+    Avisador &avisador() { return *m_avisador; }
+    TModalTemp &mtGeneral() { return *m_mtGeneral; }
+    TModalTemp &mtBackup() { return *m_mtBackup; }
+    QTabWidget *pestanas() const { return m_pestanas; }
+    QMenu *menuOculto() const { return m_menuOculto; }
+
+    QString GetAppVersion() const { return SesionPrincipal::GetAppVersion(); }
+    bool esServidor() const { return m_sesion.esServidor(); }
+    bool inicioAbandonado() const { return m_sesion.abortado; }
+
+    void refrescarOpcionesSistema();
+    void refrescarMenuSistema();
+    // Runs a modal window the way this session runs them.
+    int ejecutarDialogo(QDialog &dialogo);
+
+    // The hidden maintenance entries.
+    void verPathConexion();
+    void fijar1024x768();
+    void registrosSinAsignar();
+    void deshabilitarSaldos();
+    void chequeoIntegridad();
+
+    static const QStringList &titulosPestanas();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void abandonarInicio();
+    void crearPestanas();
+    void crearBarraEstado();
+    void mostrarNombreOficina();
+    void crearMenus();
+    void crearMenuOculto();
+    void crearMenuEnvioEmails(QMenu *menu);
+    void registrarChequeos();
+    void primeraMuestra();
+    void ejecutarChequeosDiferidos();
+
+    void chequeoBienvenida();
+    void chequeoMensajesInformativos();
+    void chequeoAvisosUnicos(bool ley27551);
+    void chequeoBackup();
+
+    void abrirCalculadora();
+    void abrirPreguntasFrecuentes();
+    void abrirAyuda();
+    void abrirSoporte();
+    void abrirAcercaDe();
+    void restaurarBackupOnline();
+
+    Opciones m_opciones;
+    std::unique_ptr<AvisadorVentanas> m_avisadorPropio;
+    Avisador *m_avisador;
+    SesionPrincipal m_sesion;
+    ChequeosDiferidos m_chequeos;
+    std::unique_ptr<TModalTemp> m_mtGeneral;
+    std::unique_ptr<TModalTemp> m_mtBackup;
+    QTabWidget *m_pestanas = nullptr;
+    QLabel *m_estadoOficina = nullptr;
+    QMenu *m_menuOculto = nullptr;
+    QMenu *m_menuImpuestos = nullptr;
+    QAction *m_emailsMasivos = nullptr;
+    QAction *m_consultarIndices = nullptr;
+    QAction *m_verAplicarIndices = nullptr;
+    QString m_tituloBase;
+    bool m_primeraMuestraHecha = false;
+    bool m_inicioCompleto = false;
+};
+
+}  // namespace tenvora

@@ -1,0 +1,216 @@
+#include "shell/ui/tfprincipal.h"
+
+#include "core/reloj.h"
+#include "shell/oficinashell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace tenvora;
+using tenvora::prueba::OficinaShell;
+
+namespace {
+
+// Entry captions of a menu, separators as "-".
+QStringList entradas(const QMenu *menu)
+{
+    QStringList textos;
+    for (const QAction *a : menu->actions())
+        textos << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return textos;
+}
+
+QMenu *submenu(const QList<QAction *> &acciones, const QString &titulo)
+{
+    for (QAction *a : acciones)
+        if (a->text() == titulo && a->menu())
+            return a->menu();
+    return nullptr;
+}
+
+QAction *accion(const QMenu *menu, const QString &titulo)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == titulo)
+            return a;
+    return nullptr;
+}
+
+class TFPrincipalTest : public ::testing::Test {
+protected:
+    TFPrincipalTest() { Reloj::fijarHoy(QDate(2025, 6, 2)); }
+    ~TFPrincipalTest() override { Reloj::fijarHoy(QDate()); }
+
+    std::unique_ptr<TFPrincipal> crear()
+    {
+        TFPrincipal::Opciones opciones;
+        opciones.avisador = &o.avisador;
+        opciones.ejecutarDialogo = [this](QDialog &d) {
+            dialogos << d.windowTitle();
+            return int(QDialog::Accepted);
+        };
+        opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
+        return std::make_unique<TFPrincipal>(o.modulo, o.oficina.carpeta(), opciones);
+    }
+    QStringList acciones()
+    {
+        QStringList textos;
+        for (const QVariantList &fila :
+             o.db().consultar(QStringLiteral("SELECT accion FROM historial_acciones ORDER BY id")).filas)
+            textos << fila.value(0).toString();
+        return textos;
+    }
+
+    OficinaShell o;
+    QStringList dialogos;
+};
+
+TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
+{
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'Inmobiliaria Sur', impuesto1 = 'A&B'"));
+    o.db().ejecutar(QStringLiteral("INSERT INTO emails (asunto, texto, ambito, para) VALUES ('Feliz año', 'x', 'general', '')"));
+    auto ventana = crear();
+    ASSERT_FALSE(ventana->inicioAbandonado());
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Tenvora ") + SesionPrincipal::GetAppVersion() + " - [Local]");
+
+    QStringList pestanas;
+    for (int i = 0; i < ventana->pestanas()->count(); ++i)
+        pestanas << ventana->pestanas()->tabText(i);
+    EXPECT_EQ(pestanas, (QStringList{" Contratos   ", " Propietarios   ", " Inquilinos   ", " Garantes   ",
+                                     " Inmuebles   ", " Movimientos  "}));
+    EXPECT_EQ(ventana->pestanas()->currentIndex(), 0);
+
+    const QList<QAction *> barra = ventana->menuBar()->actions();
+    QStringList principales;
+    for (const QAction *a : barra)
+        principales << a->text();
+    EXPECT_EQ(principales, (QStringList{" Archivo ", " Contratos ", " Inmuebles ", " Personas ", " Utilidades ", " Ayuda "}));
+
+    EXPECT_EQ(entradas(submenu(barra, " Archivo ")), (QStringList{"Configuracion General", "Cambiar Clave", "-", "Salir"}));
+    EXPECT_EQ(entradas(submenu(barra, " Personas ")), (QStringList{"Nuevo Propietario", "Nuevo Inquilino", "Nuevo Garante"}));
+    EXPECT_EQ(entradas(submenu(barra, " Ayuda ")), (QStringList{"Introducción al Tenvora", "Preguntas Frecuentes",
+                                                                "Soporte técnico", "-", "Acerca De"}));
+    QMenu *utilidades = submenu(barra, " Utilidades ");
+    ASSERT_NE(utilidades, nullptr);
+    EXPECT_EQ(entradas(utilidades),
+              (QStringList{"Generar Liquidaciones", "Calculadora", "-", "Impresiones / Reportes", "-", "Sincronizar",
+                           "Backup", "Historial Acciones / Auditoría", "-", "Envío de Emails", "Emails Masivos",
+                           "Emails Enviados", "-", "Comprobantes Electrónicos", "Índices / Indexación"}));
+    QMenu *reportes = submenu(utilidades->actions(), "Impresiones / Reportes");
+    ASSERT_NE(reportes, nullptr);
+    EXPECT_EQ(entradas(reportes),
+              (QStringList{"Alquileres Devengados", "Alquileres Percibidos", "-", "Próximos Vencimientos",
+                           "Emisión Recibos por mes", "-", "Listados", "Impuestos / Servicios", "Fichas",
+                           "Generar Etiquetas", "-", "Recibo Vacio"}));
+    QMenu *devengados = submenu(reportes->actions(), "Alquileres Devengados");
+    EXPECT_EQ(entradas(devengados), (QStringList{"Todos", "-", "Adeudados", "Cobrados"}));
+    EXPECT_EQ(entradas(submenu(devengados->actions(), "Cobrados")), (QStringList{"Todos", "Pendientes al Propietario"}));
+    EXPECT_EQ(entradas(submenu(submenu(reportes->actions(), "Listados")->actions(), "Garantes")),
+              (QStringList{"Activos", "Todos"}));
+    EXPECT_EQ(entradas(submenu(reportes->actions(), "Impuestos / Servicios")),
+              (QStringList{"Deudores A&&B", "Deudores Agua", "Deudores Luz", "Deudores Gas", "Deudores Teléfono",
+                           "Deudores Expensas", "Deudores Rentas", "Deudores Tasa 8", "Deudores Tasa 9",
+                           "Deudores Tasa 10"}));
+    EXPECT_EQ(entradas(submenu(utilidades->actions(), "Backup")),
+              (QStringList{"Realizar Backup", "-", "Restaurar Backup Online"}));
+    QMenu *emails = submenu(utilidades->actions(), "Envío de Emails");
+    EXPECT_EQ(entradas(emails), (QStringList{"Feliz año", "Otro..."}));
+    EXPECT_EQ(entradas(submenu(utilidades->actions(), "Índices / Indexación")),
+              (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices"}));
+
+    // Entries whose screens are not in this version are there but off.
+    EXPECT_FALSE(accion(submenu(barra, " Contratos "), "Nuevo Contrato")->isEnabled());
+    EXPECT_FALSE(accion(utilidades, "Emails Masivos")->isEnabled());
+    EXPECT_FALSE(accion(emails, "Otro...")->isEnabled());
+    EXPECT_FALSE(accion(submenu(barra, " Archivo "), "Configuracion General")->isEnabled());
+    EXPECT_TRUE(accion(submenu(barra, " Archivo "), "Salir")->isEnabled());
+    EXPECT_TRUE(accion(submenu(barra, " Ayuda "), "Acerca De")->isEnabled());
+    EXPECT_TRUE(accion(submenu(utilidades->actions(), "Backup"), "Restaurar Backup Online")->isEnabled());
+}
+
+TEST_F(TFPrincipalTest, MenuOcultoConSusAtajos)
+{
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
+    auto ventana = crear();
+    ASSERT_NE(ventana->menuOculto(), nullptr);
+    EXPECT_FALSE(ventana->menuBar()->actions().contains(ventana->menuOculto()->menuAction()));
+
+    struct Atajo {
+        const char *titulo;
+        QKeySequence tecla;
+    };
+    const Atajo atajos[] = {
+        {"Ver Path Conexion", QKeySequence(QStringLiteral("Ctrl+Alt+P"))},
+        {"Set 1024x768", QKeySequence(QStringLiteral("Ctrl+Alt+S"))},
+        {"Registros Sin Asignar", QKeySequence(QStringLiteral("Ctrl+Alt+R"))},
+        {"Deshabilitar Saldos", QKeySequence(QStringLiteral("Ctrl+F12"))},
+        {"Chequeo Integridad", QKeySequence(QStringLiteral("Ctrl+Alt+I"))},
+    };
+    for (const Atajo &a : atajos) {
+        QAction *entrada = accion(ventana->menuOculto(), QString::fromLatin1(a.titulo));
+        ASSERT_NE(entrada, nullptr) << a.titulo;
+        EXPECT_EQ(entrada->shortcut(), a.tecla) << a.titulo;
+        EXPECT_TRUE(ventana->actions().contains(entrada)) << a.titulo;  // works with the menu hidden
+    }
+
+    accion(ventana->menuOculto(), QStringLiteral("Chequeo Integridad"))->trigger();
+    accion(ventana->menuOculto(), QStringLiteral("Deshabilitar Saldos"))->trigger();
+    accion(ventana->menuOculto(), QStringLiteral("Ver Path Conexion"))->trigger();
+    accion(ventana->menuOculto(), QStringLiteral("Registros Sin Asignar"))->trigger();
+    const QStringList avisos = o.avisador.textos();
+    ASSERT_EQ(avisos.size(), 3);
+    EXPECT_EQ(avisos.at(0), "Chequeo de integridad: OK");
+    EXPECT_EQ(avisos.at(1), "Saldos Desactivados");
+    EXPECT_TRUE(avisos.at(2).startsWith(QStringLiteral("****  Conexion LOCAL\r\n")));
+    EXPECT_EQ(dialogos, QStringList{"Análisis de la base de datos"});
+}
+
+TEST_F(TFPrincipalTest, PrimeraMuestraChequeosYCierreEnElHistorial)
+{
+    o.db().ejecutar(QStringLiteral("INSERT INTO mensajes_informativos (fecha_creado, ventana, titulo1, titulo2, cuerpo) "
+                                   "VALUES ('20250601', 'Novedades', 'Hola', '', 'Texto')"));
+    auto ventana = crear();
+    EXPECT_EQ(ventana->chequeos().nombres(),
+              (QStringList{"Bienvenida", "Mensajes informativos", "Ley de Alquileres - 27551", "Indexación de precios",
+                           "Emails Masivos", "Backup"}));
+    EXPECT_TRUE(acciones().isEmpty());
+    ventana->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    const QStringList historial = acciones();
+    ASSERT_EQ(historial.size(), 1);
+    EXPECT_TRUE(historial.at(0).startsWith(QStringLiteral("Apertura sistema: ") + SesionPrincipal::GetAppVersion() +
+                                           QStringLiteral(" - Serv: -1 - DB: ")));
+    EXPECT_TRUE(ventana->chequeos().ejecutados());
+    // No office name yet: the welcome wizard, then the unread message.
+    EXPECT_EQ(dialogos, (QStringList{"Bienvenida", "Novedades"}));
+    EXPECT_EQ(ventana->sesion().config.texto(claveini::AlertaBackup), "7");
+    EXPECT_TRUE(o.avisador.avisos.empty());
+
+    ventana->close();
+    ventana.reset();
+    ASSERT_EQ(acciones().size(), 2);
+    EXPECT_TRUE(acciones().at(1).startsWith(QStringLiteral("Cierre sistema - DB: ")));
+}
+
+TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
+{
+    prueba::OficinaPrueba vieja;  // only the initial tables
+    TDModule1 modulo;
+    ASSERT_TRUE(modulo.abrirArchivo(vieja.archivoBase(), nullptr));
+    TFPrincipal::Opciones opciones;
+    opciones.avisador = &o.avisador;
+    TFPrincipal ventana(modulo, vieja.carpeta(), opciones);
+    EXPECT_TRUE(ventana.inicioAbandonado());
+    ASSERT_EQ(o.avisador.avisos.size(), 1u);
+    EXPECT_EQ(o.avisador.avisos.at(0).tipo, prueba::AvisadorGrabador::Tipo::Error);
+}
+
+}  // namespace
