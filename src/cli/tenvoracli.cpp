@@ -1,0 +1,92 @@
+#include "cli/tenvoracli.h"
+
+#include "cli/oficinanueva.h"
+#include "core/basedatos.h"
+#include "core/oficina.h"
+#include "core/reloj.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tenvora {
+
+bool tomarOpcion(QStringList &argumentos, const QString &nombre)
+{
+    return argumentos.removeAll(nombre) > 0;
+}
+
+QString tomarValor(QStringList &argumentos, const QString &nombre)
+{
+    const int i = argumentos.indexOf(nombre);
+    if (i < 0)
+        return {};
+    if (i + 1 >= argumentos.size())
+        throw ErrorUso(QStringLiteral("Falta el valor de %1.").arg(nombre));
+    const QString valor = argumentos.at(i + 1);
+    argumentos.remove(i, 2);
+    return valor;
+}
+
+void sinArgumentosRestantes(const QStringList &argumentos)
+{
+    if (!argumentos.isEmpty())
+        throw ErrorUso(QStringLiteral("Argumento no reconocido: %1").arg(argumentos.first()));
+}
+
+TenvoraCli::TenvoraCli()
+{
+    m_comandos[QStringLiteral("crear-oficina")] = {
+        QStringLiteral("crear-oficina [--demo]"), [](QStringList argumentos) {
+            const bool demo = tomarOpcion(argumentos, QStringLiteral("--demo"));
+            sinArgumentosRestantes(argumentos);
+            return QJsonValue(crearOficina(demo));
+        }};
+}
+
+QString TenvoraCli::ayuda() const
+{
+    QString texto = QStringLiteral("Uso: tenvora-cli [--hoy aaaammdd] <comando> [argumentos]\nComandos:\n");
+    for (const auto &[nombre, entrada] : m_comandos)
+        texto += QStringLiteral("  ") + entrada.uso + QLatin1Char('\n');
+    return texto;
+}
+
+int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStream &errores)
+{
+    try {
+        const QString hoy = tomarValor(argumentos, QStringLiteral("--hoy"));
+        QString error;
+        if (!Reloj::leerEntorno(&error))
+            throw ErrorUso(error);
+        if (!hoy.isEmpty()) {
+            const QDate fecha = fechaDeTextoAAAAMMDD(hoy);
+            if (!fecha.isValid())
+                throw ErrorUso(QStringLiteral("--hoy debe ser una fecha con el formato aaaammdd: \"%1\".").arg(hoy));
+            Reloj::fijarHoy(fecha);
+        }
+        if (argumentos.isEmpty())
+            throw ErrorUso(QStringLiteral("Falta el comando."));
+        const auto comando = m_comandos.find(argumentos.takeFirst());
+        if (comando == m_comandos.end())
+            throw ErrorUso(QStringLiteral("Comando desconocido."));
+        if (!Oficina::entrar(&error))
+            throw ErrorRechazo(error);
+        const QJsonValue resultado = comando->second.ejecutar(argumentos);
+        const QJsonDocument documento = resultado.isArray() ? QJsonDocument(resultado.toArray())
+                                                            : QJsonDocument(resultado.toObject());
+        salida << QString::fromUtf8(documento.toJson(QJsonDocument::Indented));
+        return 0;
+    } catch (const ErrorUso &e) {
+        errores << QString::fromStdString(e.what()) << '\n' << ayuda();
+        return 2;
+    } catch (const ErrorRechazo &e) {
+        errores << QString::fromStdString(e.what()) << '\n';
+        return 1;
+    } catch (const ErrorSql &e) {
+        errores << QStringLiteral("Error en la base de datos: ") << e.mensaje() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace tenvora

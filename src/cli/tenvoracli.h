@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace tenvora {
+
+// Wrong usage of the command line (exit status 2).
+class ErrorUso : public std::runtime_error {
+public:
+    explicit ErrorUso(const QString &mensaje) : std::runtime_error(mensaje.toStdString()) {}
+};
+
+// Input the system refuses (exit status 1); nothing was changed.
+class ErrorRechazo : public std::runtime_error {
+public:
+    explicit ErrorRechazo(const QString &mensaje) : std::runtime_error(mensaje.toStdString()) {}
+};
+
+// The headless front end: the same services the windows use, JSON on
+// standard output, a Spanish message on standard error.
+class TenvoraCli {
+public:
+    using Comando = std::function<QJsonValue(QStringList argumentos)>;
+
+    TenvoraCli();
+    // argumentos excludes the program name. Returns the exit status.
+    int ejecutar(QStringList argumentos, QTextStream &salida, QTextStream &errores);
+
+private:
+    struct Entrada {
+        QString uso;
+        Comando ejecutar;
+    };
+    QString ayuda() const;
+    std::map<QString, Entrada> m_comandos;
+};
+
+// Takes "--nombre" from the arguments; true when it was there.
+bool tomarOpcion(QStringList &argumentos, const QString &nombre);
+// Takes "--nombre valor"; empty when absent. A flag without its value is wrong usage.
+QString tomarValor(QStringList &argumentos, const QString &nombre);
+// Refuses any argument left over.
+void sinArgumentosRestantes(const QStringList &argumentos);
+
+}  // namespace tenvora
