@@ -2,7 +2,7 @@
 
 #include "core/dmodule1.h"
 #include "support/avisadorgrabador.h"
-#include "support/oficinacompleta.h"
+#include "support/oficinaprueba.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct OficinaShell {
     }
     BaseDatos &db() { return oficina.db(); }
 
-    OficinaCompleta oficina;
+    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
     TDModule1 modulo;
     AvisadorGrabador avisador;
     bool abierta = false;
