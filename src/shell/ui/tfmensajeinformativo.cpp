@@ -17,7 +17,7 @@ TFMensajeInformativo::TFMensajeInformativo(const QString &ventana, const QString
     : QDialog(padre)
 {
     setWindowTitle(ventana);
-    setMinimumSize(520, 360);
+    setMinimumSize(480, 300);
     auto *principal = new QVBoxLayout(this);
     principal->setContentsMargins(20, 18, 20, 14);
     principal->setSpacing(12);
@@ -36,7 +36,7 @@ TFMensajeInformativo::TFMensajeInformativo(const QString &ventana, const QString
     texto->setPlainText(AvisadorVentanas::normalizarSaltos(cuerpo));
     texto->setFrameShape(QFrame::NoFrame);
     texto->document()->setDocumentMargin(0);
-    texto->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: none; }"));
+    texto->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: none; padding: 0; }"));
     principal->addWidget(texto, 1);
 
     if (!titulo2.trimmed().isEmpty()) {
