@@ -5,14 +5,29 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace tenvora {
 
+namespace {
+// Fusion, with tool tips that appear quickly.
+class EstiloBase : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *opcion, const QWidget *widget,
+                  QStyleHintReturn *retorno) const override
+    {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
+            return 200;
+        return QProxyStyle::styleHint(hint, opcion, widget, retorno);
+    }
+};
+}  // namespace
+
 void EstiloTenvora::aplicar(QApplication &app)
 {
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+    app.setStyle(new EstiloBase(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette paleta;
     const QColor ventana(0xf4, 0xf6, 0xf8);
     const QColor base(Qt::white);
