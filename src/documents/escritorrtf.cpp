@@ -35,6 +35,16 @@ int medioPuntosDe(const QTextCharFormat &formato, const QTextDocument &documento
     return qBound(2, qRound(puntos * 2), 800);
 }
 
+// A character outside 7-bit ASCII (or one that RTF reserves): its
+// Windows-1252 escape, else its UTF-16 unit with "?" for readers without
+// Unicode.
+QString escapeDe(QChar c)
+{
+    if (const int byte = aWindows1252(c); byte >= 0)
+        return QStringLiteral("\\'%1").arg(byte, 2, 16, QLatin1Char('0'));
+    return QStringLiteral("\\u%1?").arg(static_cast<qint16>(c.unicode()));
+}
+
 // Signs that end or break a font name are written as escapes.
 QString escaparNombreFuente(const QString &nombre)
 {
@@ -43,14 +53,9 @@ QString escaparNombreFuente(const QString &nombre)
         const char16_t u = c.unicode();
         if (u < 0x20)
             continue;
-        if (u < 0x80 && c != QLatin1Char('\\') && c != QLatin1Char('{') && c != QLatin1Char('}')
-            && c != QLatin1Char(';')) {
-            resultado += c;
-        } else if (const int byte = aWindows1252(c); byte >= 0) {
-            resultado += QStringLiteral("\\'%1").arg(byte, 2, 16, QLatin1Char('0'));
-        } else {
-            resultado += QStringLiteral("\\u%1?").arg(static_cast<qint16>(u));
-        }
+        const bool reservado = c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')
+                               || c == QLatin1Char(';');
+        resultado += (u < 0x80 && !reservado) ? QString(c) : escapeDe(c);
     }
     return resultado;
 }
@@ -120,10 +125,8 @@ QString escapar(const QString &texto)
             continue;
         } else if (u < 0x80) {
             resultado += c;
-        } else if (const int byte = aWindows1252(c); byte >= 0) {
-            resultado += QStringLiteral("\\'%1").arg(byte, 2, 16, QLatin1Char('0'));
         } else {
-            resultado += QStringLiteral("\\u%1?").arg(static_cast<qint16>(u));
+            resultado += escapeDe(c);
         }
     }
     return resultado;

@@ -72,6 +72,25 @@ const QSet<QString> &destinosIgnorados()
     return destinos;
 }
 
+// \uN writes UTF-16 units as signed 16-bit numbers.
+QChar caracterUnicode(int parametro)
+{
+    return QChar(static_cast<char16_t>(parametro < 0 ? parametro + 65536 : qMin(parametro, 0xFFFF)));
+}
+
+// Control words that stand for one typographic sign.
+QChar signoDe(const QString &palabra)
+{
+    static const QHash<QString, char16_t> signos{
+        {QStringLiteral("emdash"), 0x2014},    {QStringLiteral("endash"), 0x2013},
+        {QStringLiteral("bullet"), 0x2022},    {QStringLiteral("lquote"), 0x2018},
+        {QStringLiteral("rquote"), 0x2019},    {QStringLiteral("ldblquote"), 0x201C},
+        {QStringLiteral("rdblquote"), 0x201D}, {QStringLiteral("emspace"), 0x2003},
+        {QStringLiteral("enspace"), 0x2002},
+    };
+    return QChar(signos.value(palabra, 0));
+}
+
 bool esLetraAscii(QChar c)
 {
     const char16_t u = c.unicode();
@@ -339,7 +358,7 @@ void Analizador::palabra(const QString &nombre, bool conParametro, int parametro
             if (!m_fuentes.contains(parametro) && m_fuentes.size() < 4096)
                 m_fuentes.insert(parametro, Fuente{});
         } else if (nombre == QLatin1String("u")) {
-            textoFuente(QChar(static_cast<char16_t>(parametro < 0 ? parametro + 65536 : qMin(parametro, 0xFFFF))));
+            textoFuente(caracterUnicode(parametro));
             m_saltar = m_estado.uc;
         }
         return;
@@ -397,28 +416,12 @@ void Analizador::palabra(const QString &nombre, bool conParametro, int parametro
     } else if (nombre == QLatin1String("tab") || nombre == QLatin1String("cell")) {
         agregar(QLatin1Char('\t'));
     } else if (nombre == QLatin1String("u")) {
-        agregar(QChar(static_cast<char16_t>(parametro < 0 ? parametro + 65536 : qMin(parametro, 0xFFFF))));
+        agregar(caracterUnicode(parametro));
         m_saltar = m_estado.uc;
     } else if (nombre == QLatin1String("uc")) {
         m_estado.uc = qBound(0, parametro, 16);
-    } else if (nombre == QLatin1String("emdash")) {
-        agregar(QChar(0x2014));
-    } else if (nombre == QLatin1String("endash")) {
-        agregar(QChar(0x2013));
-    } else if (nombre == QLatin1String("bullet")) {
-        agregar(QChar(0x2022));
-    } else if (nombre == QLatin1String("lquote")) {
-        agregar(QChar(0x2018));
-    } else if (nombre == QLatin1String("rquote")) {
-        agregar(QChar(0x2019));
-    } else if (nombre == QLatin1String("ldblquote")) {
-        agregar(QChar(0x201C));
-    } else if (nombre == QLatin1String("rdblquote")) {
-        agregar(QChar(0x201D));
-    } else if (nombre == QLatin1String("emspace")) {
-        agregar(QChar(0x2003));
-    } else if (nombre == QLatin1String("enspace")) {
-        agregar(QChar(0x2002));
+    } else if (const QChar signo = signoDe(nombre); !signo.isNull()) {
+        agregar(signo);
     }
 }
 

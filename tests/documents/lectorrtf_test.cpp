@@ -65,37 +65,40 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTexto{"ParrafoConBarraInvertidaYSalto", "{\\rtf1 a\\\nb}", QStringLiteral("a\nb")}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
-TEST(LectorRtf, NegritaItalicaYSubrayadoPorTramos)
+// Runs of one paragraph as (text, bold, italic, underline).
+using Estilo = std::tuple<QString, bool, bool, bool>;
+
+struct CasoEstilos {
+    const char *nombre;
+    const char *rtf;
+    std::vector<Estilo> tramos;
+};
+
+class LectorRtfEstilos : public ::testing::TestWithParam<CasoEstilos> {};
+
+TEST_P(LectorRtfEstilos, TramosConSuEstilo)
 {
-    const auto parrafos = describirRtf(
-        QStringLiteral(R"({\rtf1\ansi Normal \b negrita\b0  \i it\i0  \ul sub\ulnone  \ul1 otra\ul0  fin\par})"));
+    const auto parrafos = describirRtf(QString::fromLatin1(GetParam().rtf));
     ASSERT_EQ(parrafos.size(), 1u);
-    std::vector<std::tuple<QString, bool, bool, bool>> obtenidos;
+    std::vector<Estilo> obtenidos;
     for (const TramoRtf &t : parrafos[0].tramos)
         obtenidos.emplace_back(t.texto, t.negrita, t.italica, t.subrayada);
-    const std::vector<std::tuple<QString, bool, bool, bool>> esperados{
-        {QStringLiteral("Normal "), false, false, false}, {QStringLiteral("negrita"), true, false, false},
-        {QStringLiteral(" "), false, false, false},       {QStringLiteral("it"), false, true, false},
-        {QStringLiteral(" "), false, false, false},       {QStringLiteral("sub"), false, false, true},
-        {QStringLiteral(" "), false, false, false},       {QStringLiteral("otra"), false, false, true},
-        {QStringLiteral(" fin"), false, false, false}};
-    EXPECT_EQ(obtenidos, esperados);
+    EXPECT_EQ(obtenidos, GetParam().tramos);
 }
 
-TEST(LectorRtf, LosGruposRestauranElFormato)
-{
-    const auto parrafos = describirRtf(QStringLiteral(R"({\rtf1 a{\b\i b{\ul c}d}e\b f\plain g\par})"));
-    ASSERT_EQ(parrafos.size(), 1u);
-    std::vector<std::tuple<QString, bool, bool, bool>> obtenidos;
-    for (const TramoRtf &t : parrafos[0].tramos)
-        obtenidos.emplace_back(t.texto, t.negrita, t.italica, t.subrayada);
-    const std::vector<std::tuple<QString, bool, bool, bool>> esperados{
-        {QStringLiteral("a"), false, false, false}, {QStringLiteral("b"), true, true, false},
-        {QStringLiteral("c"), true, true, true},    {QStringLiteral("d"), true, true, false},
-        {QStringLiteral("e"), false, false, false}, {QStringLiteral("f"), true, false, false},
-        {QStringLiteral("g"), false, false, false}};
-    EXPECT_EQ(obtenidos, esperados);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Muestras, LectorRtfEstilos,
+    ::testing::Values(
+        CasoEstilos{"NegritaItalicaYSubrayado",
+                    R"({\rtf1\ansi Normal \b negrita\b0  \i it\i0  \ul sub\ulnone  \ul1 otra\ul0  fin\par})",
+                    {{"Normal ", false, false, false}, {"negrita", true, false, false}, {" ", false, false, false},
+                     {"it", false, true, false}, {" ", false, false, false}, {"sub", false, false, true},
+                     {" ", false, false, false}, {"otra", false, false, true}, {" fin", false, false, false}}},
+        CasoEstilos{"LosGruposRestauranElFormato", R"({\rtf1 a{\b\i b{\ul c}d}e\b f\plain g\par})",
+                    {{"a", false, false, false}, {"b", true, true, false}, {"c", true, true, true},
+                     {"d", true, true, false}, {"e", false, false, false}, {"f", true, false, false},
+                     {"g", false, false, false}}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(LectorRtf, FuentesYTamanios)
 {
