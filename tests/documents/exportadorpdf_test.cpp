@@ -105,6 +105,7 @@ TEST(ExportadorPdf, ListadoConEncabezadoAcentosYTotales)
         QDir().mkpath(muestras);
         QFile::remove(muestras + QStringLiteral("/listado.pdf"));
         QFile::copy(archivo, muestras + QStringLiteral("/listado.pdf"));
+        PintorPagina::imagen(informe->pagina(0), 96).save(muestras + QStringLiteral("/listado-pantalla.png"));
     }
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
