@@ -1,6 +1,5 @@
 #include "cli/tenvoracli.h"
 
-#include "cli/oficinanueva.h"
 #include "core/basedatos.h"
 #include "core/oficina.h"
 #include "core/reloj.h"
@@ -36,12 +35,12 @@ void sinArgumentosRestantes(const QStringList &argumentos)
 
 TenvoraCli::TenvoraCli()
 {
-    m_comandos[QStringLiteral("crear-oficina")] = {
-        QStringLiteral("crear-oficina [--demo]"), [](QStringList argumentos) {
-            const bool demo = tomarOpcion(argumentos, QStringLiteral("--demo"));
-            sinArgumentosRestantes(argumentos);
-            return QJsonValue(crearOficina(demo));
-        }};
+    registrarComandosOficina(*this);
+}
+
+void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)
+{
+    m_comandos[nombre] = {uso, std::move(comando)};
 }
 
 QString TenvoraCli::ayuda() const

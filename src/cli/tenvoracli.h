@@ -32,6 +32,7 @@ public:
     TenvoraCli();
     // argumentos excludes the program name. Returns the exit status.
     int ejecutar(QStringList argumentos, QTextStream &salida, QTextStream &errores);
+    void agregar(const QString &nombre, const QString &uso, Comando comando);
 
 private:
     struct Entrada {
@@ -41,6 +42,9 @@ private:
     QString ayuda() const;
     std::map<QString, Entrada> m_comandos;
 };
+
+// Each subsystem adds its own commands (cli/comandos*.cpp).
+void registrarComandosOficina(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);
