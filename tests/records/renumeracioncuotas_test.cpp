@@ -1,0 +1,93 @@
+#include "core/errorconversion.h"
+#include "records/contratosprueba.h"
+#include "records/renumeracioncuotas.h"
+#include "support/oficinaprueba.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tenvora {
+namespace {
+
+using prueba::insertarContrato;
+using prueba::insertarLiquidacion;
+using prueba::OficinaPrueba;
+
+struct CasoCuota {
+    const char *mesPago;
+    QVariant cuotaGuardada;
+    QVariant esperada;
+};
+
+// A contract that starts on 15/03/2024, whatever its settlements were numbered from.
+const std::vector<CasoCuota> kCasos = {
+    {"202403", 0, 1},
+    {"202404", 1, 2},
+    {"202402", 0, -1},  // the month before the start: no instalment 0
+    {"202401", 5, -2},
+    {"202503", 13, 13},  // already right
+    {"202312", QVariant(), -3},  // never numbered
+    {"", 7, 7},          // not a month: left as it is
+    {"2024", 8, 8},
+};
+
+class RenumeracionCuotasTest : public ::testing::Test {
+protected:
+    // Writes the cases' rows into the table, runs the renumbering and checks every row.
+    void comprobar(const QString &tabla, const std::function<int()> &renumerar)
+    {
+        const qint64 contrato = insertarContrato(db, "20240315", "20260314");
+        const qint64 otro = insertarContrato(db, "20200101", "20201231", {}, "2");
+        std::vector<qint64> filas;
+        int cambios = 0;
+        for (const CasoCuota &caso : kCasos) {
+            filas.push_back(insertarLiquidacion(db, contrato, caso.mesPago, caso.cuotaGuardada, tabla));
+            if (caso.cuotaGuardada != caso.esperada)
+                ++cambios;
+        }
+        const qint64 ajena = insertarLiquidacion(db, otro, "202403", 0, tabla);
+        idContrato = contrato;
+
+        EXPECT_EQ(renumerar(), cambios);
+        for (size_t i = 0; i < kCasos.size(); ++i) {
+            const QVariant cuota = db.valor(QStringLiteral("SELECT cuota FROM %1 WHERE id = :id").arg(tabla), {{":id", filas[i]}});
+            EXPECT_EQ(cuota.toInt(), kCasos[i].esperada.toInt()) << kCasos[i].mesPago;
+        }
+        EXPECT_EQ(db.valor(QStringLiteral("SELECT cuota FROM %1 WHERE id = :id").arg(tabla), {{":id", ajena}}).toInt(), 0);
+        EXPECT_EQ(renumerar(), 0);  // nothing left to change
+    }
+
+    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
+    BaseDatos &db = oficina.db();
+    qint64 idContrato = 0;
+};
+
+TEST_F(RenumeracionCuotasTest, LiquidacionesDesdeElComienzoActual)
+{
+    comprobar(QStringLiteral("liquidaciones"), [&] { return RecalcularCuotas(db, idContrato); });
+}
+
+TEST_F(RenumeracionCuotasTest, TablaDeTrabajoSigueLaMismaRegla)
+{
+    // Projected rows arrive with cuota 0 or an old negative number; the rule is the same as for liquidaciones.
+    db.ejecutar("CREATE TABLE liquidaciones_temporal (id INTEGER PRIMARY KEY, idcontrato INTEGER, cuota INTEGER, "
+                "mes_pago VARCHAR)");
+    comprobar(QStringLiteral("liquidaciones_temporal"), [&] { return RecalcularCuotasTemporal(db, idContrato); });
+    EXPECT_THROW(RecalcularCuotasTemporal(db, idContrato, QStringLiteral("liquidaciones; DROP TABLE contratos")), ErrorSql);
+    EXPECT_TRUE(db.existeTabla("contratos"));
+}
+
+TEST_F(RenumeracionCuotasTest, ContratoSinComienzoNoCambiaNada)
+{
+    const qint64 contrato = insertarContrato(db, "", "20260314");
+    const qint64 fila = insertarLiquidacion(db, contrato, "202404", 9);
+    EXPECT_THROW(RecalcularCuotas(db, contrato), ErrorConversion);
+    EXPECT_EQ(db.valor("SELECT cuota FROM liquidaciones WHERE id = :id", {{":id", fila}}).toInt(), 9);
+    // Without settlements there is nothing to renumber, and an unknown contract has none.
+    EXPECT_EQ(RecalcularCuotas(db, insertarContrato(db, "", "20260314", {}, "2")), 0);
+    EXPECT_EQ(RecalcularCuotas(db, 12345), 0);
+}
+
+}  // namespace
+}  // namespace tenvora
