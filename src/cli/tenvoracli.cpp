@@ -36,6 +36,7 @@ void sinArgumentosRestantes(const QStringList &argumentos)
 TenvoraCli::TenvoraCli()
 {
     registrarComandosOficina(*this);
+    registrarComandosRegistros(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)
