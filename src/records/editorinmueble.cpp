@@ -1,0 +1,148 @@
+#include "records/editorinmueble.h"
+
+#include "core/avisador.h"
+#include "core/basedatos.h"
+#include "core/dmodule1.h"
+#include "records/inmuebles.h"
+#include "records/personas.h"
+
+namespace tenvora {
+
+EditorInmueble::EditorInmueble(TDModule1 &modulo, Modo modo, qint64 idinmueble) : m_modulo(modulo), m_modo(modo)
+{
+    if (modo != Modo::Modificacion)
+        return;
+    BaseDatos &db = modulo.db();
+    m_inmueble = ObtenerInmueble(db, idinmueble);
+    if (m_inmueble.id <= 0)
+        return;
+    if (m_inmueble.idadministracion > 0)
+        m_administracion = ObtenerAdministracion(db, m_inmueble.idadministracion);
+    m_numero = m_inmueble.numero != 0 ? QString::number(m_inmueble.numero) : QString();
+    m_adicionales = ObtenerPropietariosInmueble(db, m_inmueble.id);
+}
+
+QString EditorInmueble::nombrePropietario(qint64 idpersona) const
+{
+    if (idpersona <= 0)
+        return {};
+    return ObtenerPersona(m_modulo.db(), idpersona).getApellidoNombre(QStringLiteral(", "));
+}
+
+bool EditorInmueble::puedeAgregarAdicional(Avisador &avisador) const
+{
+    if (m_inmueble.idpropietario1 > 0 && m_inmueble.idpropietario2 > 0)
+        return true;
+    avisador.advertir(kPrimeroPropietarios);
+    return false;
+}
+
+bool EditorInmueble::agregarAdicional(qint64 idpersona)
+{
+    if (idpersona <= 0 || idpersona == m_inmueble.idpropietario1 || idpersona == m_inmueble.idpropietario2 ||
+        m_adicionales.contains(idpersona))
+        return false;
+    m_adicionales.append(idpersona);
+    return true;
+}
+
+QString EditorInmueble::textoPropietariosActuales() const
+{
+    if (m_adicionales.isEmpty())
+        return kSinAdicionales;
+    QString texto = kEncabezadoAdicionales;
+    for (const qint64 id : m_adicionales) {
+        const TPersona p = ObtenerPersona(m_modulo.db(), id);
+        texto += QStringLiteral("Nombre: ") + p.getNombreCompleto() + QStringLiteral("\r\n") + QStringLiteral("CUIT: ") +
+                 p.cuit + QStringLiteral("\r\n\r\n");
+    }
+    return texto;
+}
+
+QStringList EditorInmueble::descripcionesAdicionales() const
+{
+    QStringList lineas;
+    for (const qint64 id : m_adicionales) {
+        const TPersona p = ObtenerPersona(m_modulo.db(), id);
+        lineas << p.getNombreCompleto() + QStringLiteral("  -  CUIT: ") + p.cuit;
+    }
+    return lineas;
+}
+
+bool EditorInmueble::borrarAdicional(int indice, Avisador &avisador)
+{
+    if (indice < 0 || indice >= m_adicionales.size())
+        return false;
+    const TPersona p = ObtenerPersona(m_modulo.db(), m_adicionales.at(indice));
+    if (!avisador.preguntar(QStringLiteral("Propietario: ") + p.getNombreCompleto() + QStringLiteral("\r\n") +
+                            QStringLiteral("CUIT: ") + p.cuit + QStringLiteral("\r\n\r\n") +
+                            QStringLiteral("¿Desea quitarlo de los propietarios adicionales del inmueble?")))
+        return false;
+    m_adicionales.removeAt(indice);
+    return true;
+}
+
+void EditorInmueble::importarDe(qint64 idotro, bool datosInmueble, bool datosAdministracion, bool datosEncargado)
+{
+    BaseDatos &db = m_modulo.db();
+    const TInmueble otro = ObtenerInmueble(db, idotro);
+    if (otro.id <= 0)
+        return;
+    if (datosInmueble) {
+        m_inmueble.calle = otro.calle;
+        m_numero = otro.numero != 0 ? QString::number(otro.numero) : QString();
+        m_inmueble.piso = otro.piso;
+        m_inmueble.depto = otro.depto;
+        m_inmueble.localidad = otro.localidad;
+        m_inmueble.cp = otro.cp;
+        m_inmueble.tipoinmueble = otro.tipoinmueble;
+        m_inmueble.idclaseinmueble = otro.idclaseinmueble;
+        m_inmueble.observaciones = otro.observaciones;
+    }
+    if (!datosAdministracion && !datosEncargado)
+        return;
+    const TAdministracion a = ObtenerAdministracion(db, otro.idadministracion);
+    if (datosAdministracion) {
+        m_administracion.administrador = a.administrador;
+        m_administracion.administrador_telefono_1 = a.administrador_telefono_1;
+        m_administracion.administrador_telefono_2 = a.administrador_telefono_2;
+        m_administracion.administrador_telefono_3 = a.administrador_telefono_3;
+        m_administracion.email = a.email;
+        m_administracion.direccion = a.direccion;
+        m_administracion.cp = a.cp;
+        m_administracion.cta_bancaria = a.cta_bancaria;
+    }
+    if (datosEncargado) {
+        m_administracion.encargado = a.encargado;
+        m_administracion.encargado_telefono_1 = a.encargado_telefono_1;
+        m_administracion.encargado_telefono_2 = a.encargado_telefono_2;
+        m_administracion.encargado_telefono_3 = a.encargado_telefono_3;
+    }
+}
+
+bool EditorInmueble::aceptar(Avisador &avisador)
+{
+    if (m_inmueble.idpropietario1 <= 0) {
+        avisador.error(kSinPropietario);
+        return false;
+    }
+    if (m_inmueble.calle.trimmed().isEmpty()) {
+        avisador.error(kSinCalle);
+        return false;
+    }
+    TInmueble inmueble = m_inmueble;
+    TAdministracion administracion = m_administracion;
+    inmueble.numero = TInmueble::numeroDeTexto(m_numero);
+    try {
+        GuardarInmueble(m_modulo, inmueble, administracion, m_adicionales);
+    } catch (const ErrorSql &e) {
+        avisador.error(QStringLiteral("No se pudieron guardar los datos del inmueble.\r") + e.mensaje());
+        return false;
+    }
+    m_inmueble = inmueble;
+    m_administracion = administracion;
+    m_guardado = true;
+    return true;
+}
+
+}  // namespace tenvora

@@ -1,0 +1,41 @@
+#include "records/inmueble.h"
+
+#include <QStringList>
+
+namespace tenvora {
+
+QString TInmueble::getDireccionCalleNumero() const
+{
+    return (calle + QLatin1Char(' ') + QString::number(numero)).trimmed();
+}
+
+QString TInmueble::getDireccionCompleta() const
+{
+    return QStringList{calle, QString::number(numero), piso, depto}.join(QLatin1Char(' ')).trimmed();
+}
+
+QString TInmueble::getNombreClaseInmueble() const
+{
+    return nombreClase(idclaseinmueble);
+}
+
+QString TInmueble::nombreClase(int idclaseinmueble)
+{
+    switch (idclaseinmueble) {
+    case CasaVivienda:
+        return QStringLiteral("Casa/Vivienda");
+    case Comercial:
+        return QStringLiteral("Comercial");
+    default:
+        return QStringLiteral("Sin Asignar");
+    }
+}
+
+int TInmueble::numeroDeTexto(const QString &texto)
+{
+    bool ok = false;
+    const int numero = texto.trimmed().toInt(&ok);
+    return ok ? numero : 0;
+}
+
+}  // namespace tenvora
