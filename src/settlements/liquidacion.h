@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/monto.h"
+#include "settlements/adicionaldescuento.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace tenvora {
+
+class TLiquidacion;
+
+// The settlements of a contract in the order they were read (the table's
+// natural order, which is id order). The first row of a month is the one with
+// the smallest id; it carries the month's amounts.
+using ListaLiquidaciones = std::vector<TLiquidacion>;
+
+// One row of liquidaciones: one payment of one month of a contract. A month
+// may be paid in several rows; the row with the smallest id is the month's
+// first settlement and carries the month's amounts and items, every further
+// row ("Liquidación Secundaria") records one more payment and keeps copies of
+// the first row's amounts.
+//
+// Amounts are fixed point (ten-thousandths), read from the numeric columns by
+// multiplying by 10000 and rounding. Fields carry the names of the columns
+// they come from, except adicionales_inquilino / descuentos_inquilino
+// (columns adicionales / descuentos) and the notes (notas, notas_propietario,
+// notas_internas, notas_inquilino_manual ...).
+class TLiquidacion {
+public:
+    // tipo_monto_admin
+    enum TipoMontoAdmin { AdminPorcentajeAlquiler = 0, AdminMontoFijo = 1, AdminPorcentajeAlquilerYPunitorios = 2 };
+    // tipo_monto_punitorios
+    enum TipoMontoPunitorios { PunitoriosPorcentajeDiario = 0, PunitoriosMontoFijoDiario = 1 };
+    // tipo_factura_honorarios
+    enum TipoFactura { SinFactura = 0, FacturaA = 1, FacturaB = 2, FacturaC = 3 };
+
+    qint32 id = 0;
+    qint32 idcontrato = 0;
+    QString mes_pago;
+    qint32 cuota = 0;
+    Monto monto_alquiler;
+    Monto monto_pagado;
+    Monto punitorios;
+    Monto adicionales_inquilino;
+    Monto descuentos_inquilino;
+    Monto adicionales_propietario;
+    Monto descuentos_propietario;
+    Monto monto_admin;
+    Monto monto_punitorios;
+    qint32 tipo_monto_admin = 0;
+    qint32 tipo_monto_punitorios = 0;
+    Monto honorarios;
+    qint32 tipo_factura_honorarios = 0;
+    QString fecha_liquidacion;
+    QString fecha_liquidacion_propietario;
+    QString fecha_alta;
+    QString fecha_modificacion;
+    QString notasInquilino;
+    QString notasPropietario;
+    QString notasInternas;
+    QString notasInquilinoManual;
+    QString notasInquilinoAuto;
+    QString notasPropietarioManual;
+    QString notasPropietarioAuto;
+    qint32 idcuentapago_inquilino = 0;
+    qint32 idcuentapago_propietario = 0;
+    QString fechahora_modificacion;
+    QString fechahora_creacion;
+    bool pago_asegurado = false;
+    QString fecha_vencimiento_liquidacion;
+
+    friend bool operator==(const TLiquidacion &, const TLiquidacion &) = default;
+
+    // The commission of this row from its own columns (rent, interest, rate,
+    // kind and invoice type), rounded to cents.
+    Monto CalcularHonorarios() const;
+    // Rent + interest + tenant extras - tenant discounts, rounded to cents.
+    Monto TotalAPagar() const;
+
+    // Aggregates of a month over a list ----------------------------------
+    static int GetCantidadLiquidacionesMes(const ListaLiquidaciones &lista, const QString &mes_pago);
+    // Smallest id among the month's rows; -1 when it has none.
+    static qint32 GetIDPrimeraLiquidacionMes(const ListaLiquidaciones &lista, const QString &mes_pago);
+    // The first row of the month in list order; null when absent.
+    static const TLiquidacion *GetLiquidacion(const ListaLiquidaciones &lista, const QString &mes_pago);
+    // The row with that id; null when absent.
+    static const TLiquidacion *GetLiquidacionPorId(const ListaLiquidaciones &lista, qint32 id);
+    // TotalAPagar of the month's first settlement (smallest id); 0 without rows.
+    static Monto GetTotalAPagarMes(const ListaLiquidaciones &lista, const QString &mes_pago);
+    // Sum of monto_pagado of the month's rows, rounded to cents.
+    static Monto GetTotalPagadoMes(const ListaLiquidaciones &lista, const QString &mes_pago);
+    // The same over the rows of liquidacion's month whose id is not above its id.
+    static Monto GetTotalPagadoMesHastaLiquidacion(const ListaLiquidaciones &lista, const TLiquidacion &liquidacion);
+    // Some row of the month was recorded with nothing paid.
+    static bool HayLiquidacionEnCero(const ListaLiquidaciones &lista, const QString &mes_pago);
+    // fecha_vencimiento_liquidacion of the month's first row in list order; empty when none.
+    static QString GetFechaVencimientoLiquidacionMes(const ListaLiquidaciones &lista, const QString &mes_pago);
+
+    // Extras and discounts --------------------------------------------------
+    static int GetCantidadAdicionalesDescuentoDeLista(const ListaAdicionalesDescuentos &lista, int para, int tipo);
+    // Exact sum (each double becomes fixed point first).
+    static Monto GetMontoTotalAdicionalesDescuentoDeLista(const ListaAdicionalesDescuentos &lista, int para, int tipo);
+    // The automatic notes of one side (para 1 tenant, 2 owner): the extras as
+    // "* Adic. Inq.: $100.- luz / $250.5.- gas", a line break, the discounts
+    // as "* Desc. Inq.: ..." ("Prop." for the owner); a part without items is
+    // left out.
+    static QString GetTextoAdicionalesDescuentoDeLista(const ListaAdicionalesDescuentos &lista, int para,
+                                                       const QString &simbolo);
+    // One line per item of that para and tipo: symbol, amount, ".- ", concept.
+    static QString GetTextoHintAdicionalesDescuentoDeLista(const ListaAdicionalesDescuentos &lista, int para,
+                                                           const QString &simbolo, int tipo);
+};
+
+// An amount as its shortest decimal text with a full stop: 46000, 250.5, -12.25.
+QString TextoMontoCorto(Monto monto);
+QString TextoMontoCorto(double monto);
+
+}  // namespace tenvora
