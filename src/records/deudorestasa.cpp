@@ -103,7 +103,7 @@ QStringList DeudoresTasa::titulosColumnas()
 {
     return {QStringLiteral("Carpeta\nCódigo 2"), QStringLiteral("Inquilino\nTeléfono"), QStringLiteral("Propietario"),
             QStringLiteral("Dirección"),         QStringLiteral("Monto"),              QStringLiteral("Vencimiento"),
-            QStringLiteral("Mes Adeudado")};
+            QStringLiteral("Mes\nAdeudado")};
 }
 
 QStringList DeudoresTasa::celdas(const FilaDeudorTasa &fila)
