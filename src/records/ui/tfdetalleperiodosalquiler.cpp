@@ -1,0 +1,197 @@
+#include "records/ui/tfdetalleperiodosalquiler.h"
+
+#include "core/configuracionlocal.h"
+#include "core/errorconversion.h"
+#include "core/exportacioncsv.h"
+#include "core/ui/avisadorventanas.h"
+#include "documents/encabezadooficina.h"
+#include "documents/listadotabular.h"
+#include "documents/ui/tfvistaprevia.h"
+#include "records/contrato.h"
+#include "records/detalleperiodosalquiler.h"
+
+#include <QAbstractTableModel>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tenvora {
+
+namespace {
+
+const QString kTituloListado = QStringLiteral("Listado desglosado de cuotas mensuales");
+
+Qt::Alignment alineacionDe(const ColumnaLista &columna)
+{
+    switch (columna.alineacion) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// The rows as a read-only table, striped by row.
+class ModeloPeriodos : public QAbstractTableModel {
+public:
+    ModeloPeriodos(const TablaLista &tabla, QObject *padre) : QAbstractTableModel(padre), m_tabla(tabla) {}
+
+    int rowCount(const QModelIndex &padre = {}) const override
+    {
+        return padre.isValid() ? 0 : static_cast<int>(m_tabla.filas.size());
+    }
+    int columnCount(const QModelIndex &padre = {}) const override
+    {
+        return padre.isValid() ? 0 : static_cast<int>(m_tabla.columnas.size());
+    }
+    QVariant data(const QModelIndex &indice, int rol) const override
+    {
+        if (!indice.isValid())
+            return {};
+        switch (rol) {
+        case Qt::DisplayRole:
+            return m_tabla.filas[static_cast<size_t>(indice.row())].value(indice.column());
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(alineacionDe(m_tabla.columnas[static_cast<size_t>(indice.column())]));
+        case Qt::BackgroundRole:
+            return QColor(indice.row() % 2 == 0 ? Qt::white : QColor(0xee, 0xee, 0xee));
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override
+    {
+        if (orientacion != Qt::Horizontal || seccion < 0 || seccion >= columnCount())
+            return {};
+        if (rol == Qt::DisplayRole)
+            return m_tabla.columnas[static_cast<size_t>(seccion)].titulo;
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(alineacionDe(m_tabla.columnas[static_cast<size_t>(seccion)]));
+        return {};
+    }
+
+private:
+    const TablaLista &m_tabla;
+};
+
+// Printed widths (mm) of the list's columns, in their order; 180 mm fit A4 with 10 mm margins.
+const std::vector<double> kAnchosImpresos = {14, 34, 26, 26, 30, 20, 30};
+
+}  // namespace
+
+TFDetallePeriodosAlquiler::TFDetallePeriodosAlquiler(TablaLista periodos, QString direccion, BaseDatos &db,
+                                                     QWidget *padre, Avisador *avisador)
+    : QDialog(padre), m_periodos(std::move(periodos)), m_direccion(std::move(direccion)), m_db(db),
+      m_avisador(avisador)
+{
+    if (!m_avisador) {
+        m_avisadorPropio = std::make_unique<AvisadorVentanas>(this);
+        m_avisador = m_avisadorPropio.get();
+    }
+    setWindowTitle(QStringLiteral("Detalle Periodos Alquiler"));
+
+    m_tabla = new QTableView(this);
+    m_tabla->setModel(new ModeloPeriodos(m_periodos, m_tabla));
+    m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabla->verticalHeader()->hide();
+    m_tabla->verticalHeader()->setDefaultSectionSize(m_tabla->fontMetrics().height() + 8);
+    m_tabla->setShowGrid(false);
+    m_tabla->horizontalHeader()->setHighlightSections(false);
+    int ancho = 0;
+    for (size_t c = 0; c < m_periodos.columnas.size(); ++c) {
+        m_tabla->setColumnWidth(static_cast<int>(c), m_periodos.columnas[c].ancho);
+        ancho += m_periodos.columnas[c].ancho;
+    }
+    m_tabla->horizontalHeader()->setStretchLastSection(true);
+    m_tabla->setMinimumWidth(ancho + 24);
+
+    auto *exportar = new QPushButton(QStringLiteral("Exportar Planilla"), this);
+    auto *imprimir = new QPushButton(QStringLiteral("Imprimir Planilla"), this);
+    for (QPushButton *boton : {exportar, imprimir}) {
+        boton->setAutoDefault(false);
+        boton->setMinimumWidth(140);
+    }
+    connect(exportar, &QPushButton::clicked, this, &TFDetallePeriodosAlquiler::exportar);
+    connect(imprimir, &QPushButton::clicked, this, &TFDetallePeriodosAlquiler::imprimir);
+
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(exportar);
+    botones->addWidget(imprimir);
+
+    auto *principal = new QVBoxLayout(this);
+    principal->setContentsMargins(12, 12, 12, 12);
+    principal->addWidget(m_tabla, 1);
+    principal->addLayout(botones);
+    resize(ancho + 48, 520);
+
+    std::vector<ColumnaInforme> columnas;
+    for (size_t c = 0; c < m_periodos.columnas.size(); ++c) {
+        const ColumnaLista &columna = m_periodos.columnas[c];
+        columnas.push_back({columna.titulo, c < kAnchosImpresos.size() ? kAnchosImpresos[c] : 25,
+                            alineacionDe(columna) & Qt::AlignHorizontal_Mask});
+    }
+    m_listado = std::make_unique<ListadoTabular>(std::move(columnas));
+    for (const QStringList &fila : m_periodos.filas)
+        m_listado->agregarFila(fila);
+}
+
+TFDetallePeriodosAlquiler::~TFDetallePeriodosAlquiler() = default;
+
+void TFDetallePeriodosAlquiler::mostrarDetallePeriodosAlquiler(const TContrato &contrato, const QString &direccion,
+                                                               BaseDatos &db, QWidget *padre, Avisador *avisador)
+{
+    TablaLista periodos;
+    try {
+        periodos = DetallePeriodosAlquiler(contrato);
+    } catch (const ErrorConversion &e) {
+        AvisadorVentanas ventanas(padre);
+        (avisador ? *avisador : static_cast<Avisador &>(ventanas)).error(e.mensaje());
+        return;
+    }
+    TFDetallePeriodosAlquiler ventana(std::move(periodos), direccion, db, padre, avisador);
+    ventana.exec();
+}
+
+bool TFDetallePeriodosAlquiler::exportarPlanilla(const QString &archivo)
+{
+    if (ExportarListaCSV(m_periodos, archivo))
+        return true;
+    m_avisador->error(QStringLiteral("No se pudo escribir el archivo:\r") + archivo);
+    return false;
+}
+
+std::unique_ptr<InformeBandas> TFDetallePeriodosAlquiler::informe() const
+{
+    EncabezadoInforme encabezado =
+        EncabezadoDeLaOficina(m_db, kTituloListado, QStringLiteral("Dirección del Inmueble: ") + m_direccion);
+    // The workstation's print margins, 10 mm when not set.
+    const ConfiguracionLocal ini;
+    encabezado.margenIzquierdoMm = ini.margenIzquierdo(10);
+    encabezado.margenArribaMm = ini.margenArriba(10);
+    return m_listado->informe(std::move(encabezado));
+}
+
+void TFDetallePeriodosAlquiler::exportar()
+{
+    QFileDialog dialogo(this, QStringLiteral("Exportacion de datos"), QString(), QStringLiteral("CSV Excel (*.csv)"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    exportarPlanilla(dialogo.selectedFiles().first());
+}
+
+void TFDetallePeriodosAlquiler::imprimir()
+{
+    const std::unique_ptr<InformeBandas> documento = informe();
+    TFVistaPrevia::mostrar(*documento, this);
+}
+
+}  // namespace tenvora

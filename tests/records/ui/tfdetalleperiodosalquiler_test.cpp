@@ -1,0 +1,121 @@
+#include "core/basedatos.h"
+#include "core/cifrador.h"
+#include "core/configuracionlocal.h"
+#include "documents/exportadorpdf.h"
+#include "documents/informebandas.h"
+#include "documents/membretes.h"
+#include "records/cargacontratos.h"
+#include "records/contratosprueba.h"
+#include "records/detalleperiodosalquiler.h"
+#include "records/ui/tfdetalleperiodosalquiler.h"
+#include "support/avisadorgrabador.h"
+#include "support/oficinaprueba.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace tenvora {
+namespace {
+
+using prueba::OficinaPrueba;
+
+class TFDetallePeriodosTest : public ::testing::Test {
+protected:
+    TFDetallePeriodosTest()
+    {
+        const qint64 id = prueba::insertarContrato(oficina.db(), "20240131", "20260130", {}, "120");
+        prueba::insertarRango(oficina.db(), id, 1, 12, 185000);
+        prueba::insertarRango(oficina.db(), id, 13, 24, 240500, 500);
+        contrato = *obtenerContrato(oficina.db(), id);
+    }
+
+    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
+    TContrato contrato;
+    prueba::AvisadorGrabador avisos;
+};
+
+TEST_F(TFDetallePeriodosTest, MuestraLosPeriodosRayadosYExporta)
+{
+    TFDetallePeriodosAlquiler ventana(DetallePeriodosAlquiler(contrato), QStringLiteral("Av. Corrientes 1234 3º B"),
+                                      oficina.db(), nullptr, &avisos);
+    ventana.show();
+    EXPECT_EQ(ventana.windowTitle(), "Detalle Periodos Alquiler");
+    const QAbstractItemModel *modelo = ventana.tabla()->model();
+    ASSERT_EQ(modelo->rowCount(), 24);
+    ASSERT_EQ(modelo->columnCount(), 7);
+    EXPECT_EQ(modelo->headerData(4, Qt::Horizontal).toString(), "Día Vencimiento");
+    EXPECT_EQ(modelo->index(1, 1).data().toString(), "Febrero 2024");
+    EXPECT_EQ(modelo->index(1, 2).data().toString(), "29/02/2024");  // a start on the 31st in a leap February
+    EXPECT_EQ(modelo->index(12, 6).data().toString(), "$ 240500");
+    EXPECT_EQ(modelo->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(modelo->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xee, 0xee, 0xee));
+    EXPECT_EQ(modelo->index(2, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    QStringList botones;
+    for (const QPushButton *b : ventana.findChildren<QPushButton *>())
+        botones << b->text();
+    EXPECT_TRUE(botones.contains("Exportar Planilla"));
+    EXPECT_TRUE(botones.contains("Imprimir Planilla"));
+
+    EXPECT_TRUE(ventana.exportarPlanilla(oficina.ruta("periodos.csv")));
+    EXPECT_GT(QFile(oficina.ruta("periodos.csv")).size(), 0);
+    EXPECT_FALSE(ventana.exportarPlanilla(oficina.ruta("no-existe/periodos.csv")));
+    ASSERT_EQ(avisos.avisos.size(), 1u);
+    EXPECT_TRUE(avisos.textos().first().startsWith("No se pudo escribir el archivo"));
+
+    if (const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS"); !muestras.isEmpty())
+        ventana.grab().save(muestras + QStringLiteral("/detalleperiodos.png"));
+}
+
+TEST_F(TFDetallePeriodosTest, ImprimeElListadoConElEncabezadoDeLaOficina)
+{
+    Membretes(oficina.db(), Cifrador::deLaOficina())
+        .GuardarMembrete(Membretes::kGeneral,
+                         QStringLiteral("{\\rtf1\\ansi {\\b Inmobiliaria Palermo}\\par Av. Santa Fe 3100 - CABA\\par}"));
+    ConfiguracionLocal(oficina.ruta("tenvora.ini")).fijarMargenes(QStringLiteral("15"), QString());
+
+    TFDetallePeriodosAlquiler ventana(DetallePeriodosAlquiler(contrato), QStringLiteral("Av. Corrientes 1234 3º B"),
+                                      oficina.db(), nullptr, &avisos);
+    const std::unique_ptr<InformeBandas> informe = ventana.informe();
+    EXPECT_EQ(informe->titulo(), "Listado desglosado de cuotas mensuales");
+    ASSERT_EQ(informe->cantidadPaginas(), 1);
+    const Pagina pagina = informe->pagina(0);
+    const QString textos = pagina.textos().join('\n');
+    EXPECT_TRUE(textos.contains("Dirección del Inmueble: Av. Corrientes 1234 3º B"));
+    EXPECT_TRUE(textos.contains("Diciembre 2025"));
+    EXPECT_TRUE(textos.contains("$ 240500"));
+
+    // The letterhead sits at the ini's left margin (15 mm) and the default top margin (10 mm).
+    const BloqueTexto *membrete = nullptr;
+    const Etiqueta *titulo = nullptr;
+    for (const ElementoPagina &e : pagina.elementos()) {
+        if (const auto *bloque = std::get_if<BloqueTexto>(&e))
+            membrete = bloque;
+        if (const auto *etiqueta = std::get_if<Etiqueta>(&e); etiqueta && etiqueta->texto == informe->titulo())
+            titulo = etiqueta;
+    }
+    ASSERT_NE(membrete, nullptr);
+    EXPECT_TRUE(membrete->documento->toPlainText().contains("Inmobiliaria Palermo"));
+    EXPECT_DOUBLE_EQ(membrete->rectMm.left(), 15);
+    EXPECT_DOUBLE_EQ(membrete->rectMm.top(), 10);
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_DOUBLE_EQ(titulo->rectMm.left(), 15);
+
+    if (const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS"); !muestras.isEmpty())
+        ExportadorPdf::escribir(*informe, muestras + QStringLiteral("/detalleperiodos.pdf"));
+}
+
+TEST_F(TFDetallePeriodosTest, SinDiaDeVencimientoAvisaYNoAbre)
+{
+    contrato.dia_vencimiento_pago.clear();
+    TFDetallePeriodosAlquiler::mostrarDetallePeriodosAlquiler(contrato, QStringLiteral("X"), oficina.db(), nullptr, &avisos);
+    ASSERT_EQ(avisos.avisos.size(), 1u);
+    EXPECT_EQ(avisos.avisos.front().tipo, prueba::AvisadorGrabador::Tipo::Error);
+    EXPECT_TRUE(avisos.textos().first().contains("día de vencimiento"));
+}
+
+}  // namespace
+}  // namespace tenvora
