@@ -10,9 +10,14 @@ namespace tenvora {
 
 namespace {
 
+// Periods are built for every contract of the list, so this avoids QDate's format parser.
 QString textoAAAAMMDD(const QDate &fecha)
 {
-    return fecha.toString(QStringLiteral("yyyyMMdd"));
+    const int valor = fecha.year() * 10000 + fecha.month() * 100 + fecha.day();
+    char digitos[8];
+    for (int i = 7, resto = valor; i >= 0; --i, resto /= 10)
+        digitos[i] = static_cast<char>('0' + resto % 10);
+    return QString::fromLatin1(digitos, 8);
 }
 
 // Day `dia` of the month that begins on `mes`; a day the month lacks (29 to
