@@ -88,6 +88,11 @@ TEST_F(CargaContratosTest, SinRangosSinContratoYValoresNulos)
     EXPECT_EQ(c->notas, "");
     EXPECT_FALSE(c->pago_asegurado);
     EXPECT_EQ(c->GetTotalPeriodos(), 12);
+    EXPECT_EQ(c->GetPrimerPeriodoCargado(db), "");
+    for (const char *mes : {"202403", "202402", "202405"})
+        prueba::insertarLiquidacion(db, id, mes, 0);
+    prueba::insertarLiquidacion(db, id + 1, "202312", 0);  // another contract's
+    EXPECT_EQ(c->GetPrimerPeriodoCargado(db), "202402");
 
     EXPECT_FALSE(obtenerContrato(db, id + 1));
     EXPECT_FALSE(obtenerContrato(db, 0));
