@@ -4,6 +4,7 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "records/ui/reportedeudorestasa.h"
 #include "shell/avisosunicos.h"
 #include "shell/mantenimientooculto.h"
 #include "shell/mensajesinformativos.h"
@@ -259,8 +260,11 @@ void TFPrincipal::crearMenus()
         pendiente(lista, QStringLiteral("Todos"));
     }
     m_menuImpuestos = reportes->addMenu(QStringLiteral("Impuestos / Servicios"));
-    for (const QString &titulo : m_sesion.titulosDeudoresImpuestos())
-        pendiente(m_menuImpuestos, textoMenu(titulo));
+    const QStringList titulosDeudores = m_sesion.titulosDeudoresImpuestos();
+    for (int n = 1; n <= titulosDeudores.size(); ++n) {
+        QAction *deudores = m_menuImpuestos->addAction(textoMenu(titulosDeudores.at(n - 1)));
+        connect(deudores, &QAction::triggered, this, [this, n] { abrirDeudoresTasa(n); });
+    }
     QMenu *fichas = reportes->addMenu(QStringLiteral("Fichas"));
     pendiente(fichas, QStringLiteral("Formulario de Persona"));
     pendiente(fichas, QStringLiteral("Formulario de Inmueble"));
@@ -425,6 +429,13 @@ void TFPrincipal::chequeoBienvenida()
     for (int i = 0; i < acciones.size() && i < titulos.size(); ++i)
         acciones.at(i)->setText(textoMenu(titulos.at(i)));
     mostrarNombreOficina();
+}
+
+void TFPrincipal::abrirDeudoresTasa(int idtipotasa)
+{
+    // The name is read now: the settings may have renamed the kind.
+    ReporteDeudoresTasa::mostrar(m_sesion.modulo(), idtipotasa, m_sesion.impuestos.impuesto(idtipotasa), *m_avisador,
+                                 this, [this](QDialog &d) { return ejecutarDialogo(d); });
 }
 
 void TFPrincipal::mostrarNombreOficina()

@@ -87,6 +87,7 @@ private:
     void chequeoBackup();
 
     void abrirCalculadora();
+    void abrirDeudoresTasa(int idtipotasa);
     void abrirPreguntasFrecuentes();
     void abrirAyuda();
     void abrirSoporte();
