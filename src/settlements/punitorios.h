@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/monto.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tenvora {
+
+struct TPeriodo;
+
+// Late-payment interest of a month.
+
+// Days of interest to `hoy`: none when the contract has no period for the
+// month (periodo null), when the due date cannot be read, or when hoy is not
+// after the due date (a due date on a Saturday or Sunday counts from the
+// Monday). Otherwise the whole days from the due date, or from the period's
+// first day when desdeInicioDelPeriodo (the office option
+// punitoriosDesdeInicio), to hoy.
+int CantidadDiasDePunitorios(const TPeriodo *periodo, bool desdeInicioDelPeriodo, const QString &fechaVencimiento,
+                             const QDate &hoy);
+
+// The interest for `dias` late days, rounded to cents: kind 0 is
+// montoPunitorios % of the rent per day, kind 1 montoPunitorios per day; any
+// other kind gives 0. Computed exactly in decimal.
+Monto CalcularMontoPunitorios(Monto montoAlquiler, int dias, Monto montoPunitorios, int tipoMontoPunitorios);
+
+// The hint beside the days field: " - Hoy :  dd/mm/yyyy  " and the period's
+// start, the due date and the days, one per line.
+QString TextoHintPunitorios(const QDate &hoy, const QString &inicioPeriodo, const QString &fechaVencimiento, int dias);
+
+}  // namespace tenvora
