@@ -353,6 +353,13 @@ TEST_F(ReportesServiciosTest, DeudoresDesdeElMenu)
             auto *vista = qobject_cast<TFVistaPrevia *>(&d);
             EXPECT_NE(vista, nullptr);
             EXPECT_TRUE(vista->windowState() & Qt::WindowMaximized);
+            if (vista && !muestras().isEmpty()) {
+                vista->setWindowState(Qt::WindowNoState);
+                vista->resize(1100, 800);
+                vista->show();
+                vista->fijarZoom(TFVistaPrevia::Zoom::AnchoPagina);
+                vista->grab().save(muestras() + QStringLiteral("/vistadeudores.png"));
+            }
             return int(QDialog::Rejected);
         });
     EXPECT_FALSE(impreso);
