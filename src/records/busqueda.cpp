@@ -4,9 +4,7 @@
 
 namespace tenvora {
 
-namespace {
-
-QString sinAcentos(const QString &texto)
+QString TextoComparable(const QString &texto)
 {
     const QString normal = texto.normalized(QString::NormalizationForm_D);
     QString resultado;
@@ -18,12 +16,10 @@ QString sinAcentos(const QString &texto)
     return resultado.toCaseFolded();
 }
 
-}  // namespace
-
 bool CoincideFiltro(const QString &texto, const QString &filtro)
 {
-    const QString donde = sinAcentos(texto);
-    const QStringList palabras = sinAcentos(filtro).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString donde = TextoComparable(texto);
+    const QStringList palabras = TextoComparable(filtro).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &palabra : palabras) {
         if (!donde.contains(palabra))
             return false;

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tenvora {
 
 namespace {
@@ -114,7 +116,7 @@ std::vector<FilaInmueble> ListarInmuebles(BaseDatos &db)
     db.recorrer(QStringLiteral("SELECT ") + kColumnasInmueble +
                     QStringLiteral(", personas.apellido, personas.nombre FROM inmuebles "
                                    "LEFT JOIN personas ON personas.id = inmuebles.idpropietario "
-                                   "ORDER BY inmuebles.calle COLLATE NOCASE, inmuebles.numero + 0, inmuebles.id"),
+                                   "ORDER BY inmuebles.id"),
                 {}, [&](const QSqlQuery &q) {
                     FilaInmueble fila;
                     fila.inmueble = inmuebleDeFila(q);
@@ -126,6 +128,13 @@ std::vector<FilaInmueble> ListarInmuebles(BaseDatos &db)
                         fila.propietario.clear();
                     filas.push_back(std::move(fila));
                 });
+    std::stable_sort(filas.begin(), filas.end(), [](const FilaInmueble &a, const FilaInmueble &b) {
+        const QString calleA = TextoComparable(a.inmueble.calle.trimmed());
+        const QString calleB = TextoComparable(b.inmueble.calle.trimmed());
+        if (calleA != calleB)
+            return calleA < calleB;
+        return a.inmueble.numero < b.inmueble.numero;
+    });
     return filas;
 }
 

@@ -30,6 +30,7 @@ struct FilaInmueble {
     TInmueble inmueble;
     QString propietario;
 };
+// Every property, by street (without regard to case or accents) and number.
 std::vector<FilaInmueble> ListarInmuebles(BaseDatos &db);
 // Every blank-separated word of filtro occurs, without regard to case or
 // accents, in the address, the town or the owner.

@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace tenvora {
 
 namespace {
@@ -132,8 +134,18 @@ std::vector<TPersona> ListarPersonas(BaseDatos &db, int idtipopersona)
         sql += QStringLiteral("WHERE idtipopersona = :tipo ");
         parametros.emplace_back(QStringLiteral(":tipo"), idtipopersona);
     }
-    sql += QStringLiteral("ORDER BY apellido COLLATE NOCASE, nombre COLLATE NOCASE, id");
-    db.recorrer(sql, parametros, [&](const QSqlQuery &q) { personas.push_back(personaDeFila(q)); });
+    sql += QStringLiteral("ORDER BY id");
+    std::vector<std::pair<QString, TPersona>> ordenables;
+    db.recorrer(sql, parametros, [&](const QSqlQuery &q) {
+        TPersona p = personaDeFila(q);
+        QString clave = TextoComparable(p.apellido.trimmed() + QChar(1) + p.nombre.trimmed());
+        ordenables.emplace_back(std::move(clave), std::move(p));
+    });
+    std::stable_sort(ordenables.begin(), ordenables.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    personas.reserve(ordenables.size());
+    for (auto &[clave, p] : ordenables)
+        personas.push_back(std::move(p));
     return personas;
 }
 

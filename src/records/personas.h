@@ -22,7 +22,7 @@ class TDModule1;
 TPersona ObtenerPersona(BaseDatos &db, qint64 idpersona);
 bool ExistePersona(BaseDatos &db, const QString &dni);
 // Every person of one kind (all kinds when idtipopersona <= 0), by surname
-// and name, without custom values.
+// and name without regard to case or accents, without custom values.
 std::vector<TPersona> ListarPersonas(BaseDatos &db, int idtipopersona);
 // True when every blank-separated word of filtro occurs, without regard to
 // case or accents, in the person's name, surname, document or CUIT.

@@ -227,10 +227,11 @@ TEST_F(PersonasTest, ListAndSearchOfAKind)
     persona(2, QStringLiteral("Zoe"), QStringLiteral("Pereyra"));
     const std::vector<TPersona> propietarios = ListarPersonas(db(), 1);
     ASSERT_EQ(propietarios.size(), 2u);
-    EXPECT_EQ(propietarios[0].apellido, QStringLiteral("Pérez"));  // SQLite folds ASCII only; accents sort after
+    EXPECT_EQ(propietarios[0].apellido, QStringLiteral("álvarez"));  // accents and case do not move a name
+    EXPECT_EQ(propietarios[1].apellido, QStringLiteral("Pérez"));
     EXPECT_EQ(ListarPersonas(db(), 0).size(), 3u);
 
-    const TPersona &jose = propietarios[0];
+    const TPersona &jose = propietarios[1];
     EXPECT_TRUE(PersonaCoincide(jose, QStringLiteral("perez jose")));
     EXPECT_TRUE(PersonaCoincide(jose, QStringLiteral("JOSÉ")));
     EXPECT_TRUE(PersonaCoincide(jose, QStringLiteral("20201112223")));  // CUIT digits without dashes
