@@ -3,6 +3,8 @@
 #include "core/dmodule1.h"
 #include "records/ui/tfinmueble.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 
 namespace tenvora {

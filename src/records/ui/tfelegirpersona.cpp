@@ -4,6 +4,8 @@
 #include "records/personas.h"
 #include "records/ui/tfpersona.h"
 
+#include <QLineEdit>
+
 namespace tenvora {
 
 namespace {
