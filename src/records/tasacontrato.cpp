@@ -53,6 +53,19 @@ bool tieneMontoFijo(const FilaServicio &f)
     return Monto::desdeDouble(f.monto) > Monto();
 }
 
+// The month's fixed amounts above 0; with soloInmobiliaria only those the office pays.
+Monto sumaMontosFijos(BaseDatos &db, qint64 idcontrato, int mes, bool soloInmobiliaria)
+{
+    Monto total;
+    if (!esMes(mes))
+        return total;
+    for (const FilaServicio &f : leerServicios(db, idcontrato, mes)) {
+        if (tieneMontoFijo(f) && (f.aplicarDescuento || !soloInmobiliaria))
+            total += Monto::desdeDouble(f.monto);
+    }
+    return total;
+}
+
 QString nombreDeMes(int mes)
 {
     return NombreMes(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')));
@@ -125,26 +138,12 @@ std::vector<TTasaContrato> ObtenerTasasContrato(BaseDatos &db, qint64 idcontrato
 
 Monto ObtenerTotalAdicionalesInquilinoPorTasasFijas(BaseDatos &db, qint64 idcontrato, int mes)
 {
-    Monto total;
-    if (!esMes(mes))
-        return total;
-    for (const FilaServicio &f : leerServicios(db, idcontrato, mes)) {
-        if (tieneMontoFijo(f))
-            total += Monto::desdeDouble(f.monto);
-    }
-    return total;
+    return sumaMontosFijos(db, idcontrato, mes, false);
 }
 
 Monto ObtenerTotalDescuentosPropietarioPorTasasFijas(BaseDatos &db, qint64 idcontrato, int mes)
 {
-    Monto total;
-    if (!esMes(mes))
-        return total;
-    for (const FilaServicio &f : leerServicios(db, idcontrato, mes)) {
-        if (tieneMontoFijo(f) && f.aplicarDescuento)
-            total += Monto::desdeDouble(f.monto);
-    }
-    return total;
+    return sumaMontosFijos(db, idcontrato, mes, true);
 }
 
 void GuardarTasasContrato(BaseDatos &db, qint64 idcontrato, const std::vector<TTasaContrato> &tasas)

@@ -1,11 +1,8 @@
 #include "records/ui/reportedeudorestasa.h"
 
-#include "core/avisador.h"
 #include "core/dmodule1.h"
 #include "documents/encabezadooficina.h"
 #include "documents/listadotabular.h"
-#include "documents/ui/tfseleccionrangoperiodo.h"
-#include "documents/ui/tfvistaprevia.h"
 
 namespace tenvora {
 
@@ -66,36 +63,25 @@ std::vector<ColumnaInforme> columnasDeudores()
 }  // namespace
 
 ReporteDeudoresTasa::ReporteDeudoresTasa(const DeudoresTasa &deudores, EncabezadoInforme encabezado)
-    : m_listado(std::make_unique<ListadoDeudores>(columnasDeudores(), deudores))
 {
+    auto listado = std::make_unique<ListadoDeudores>(columnasDeudores(), deudores);
     for (const FilaDeudorTasa &f : deudores.filas())
-        m_listado->agregarFila(DeudoresTasa::celdas(f), {f.monto});
-    m_listado->setTituloTotales(QStringLiteral("Total:"));
+        listado->agregarFila(DeudoresTasa::celdas(f), {f.monto});
+    listado->setTituloTotales(QStringLiteral("Total:"));
     encabezado.titulo = deudores.titulo();
-    m_informe = m_listado->informe(std::move(encabezado));
+    armarInforme(std::move(listado), std::move(encabezado));
 }
-
-ReporteDeudoresTasa::~ReporteDeudoresTasa() = default;
 
 bool ReporteDeudoresTasa::mostrar(TDModule1 &modulo, int idtipotasa, const QString &nombreTasa, Avisador &avisador,
                                   QWidget *padre, const EjecutarDialogo &ejecutar)
 {
-    TFSeleccionRangoPeriodo rango(padre);
-    if (ejecutarDialogo(ejecutar, rango) != QDialog::Accepted)
-        return false;
-    try {
-        modulo.NuevaAccionHistorial(rango.modelo().textoHistorial());
-        DeudoresTasa deudores(idtipotasa, nombreTasa, rango.fechainicio(), rango.fechafin());
-        deudores.cargar(modulo.db());
-        const ReporteDeudoresTasa reporte(deudores, EncabezadoDeLaOficina(modulo.db(), deudores.titulo()));
-        TFVistaPrevia vista(reporte.documento(), padre, &avisador);
-        vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
-        ejecutarDialogo(ejecutar, vista);
-        return vista.impreso();
-    } catch (const ErrorSql &e) {
-        avisador.error(e.mensaje());
-        return false;
-    }
+    return mostrarPorPeriodos(modulo, 0, avisador, padre, ejecutar,
+                              [&](const QString &desde, const QString &hasta) -> std::unique_ptr<ReporteListado> {
+                                  DeudoresTasa deudores(idtipotasa, nombreTasa, desde, hasta);
+                                  deudores.cargar(modulo.db());
+                                  return std::make_unique<ReporteDeudoresTasa>(
+                                      deudores, EncabezadoDeLaOficina(modulo.db(), deudores.titulo()));
+                              });
 }
 
 }  // namespace tenvora

@@ -4,8 +4,6 @@
 #include "core/dmodule1.h"
 #include "documents/encabezadooficina.h"
 #include "documents/listadotabular.h"
-#include "documents/ui/tfseleccionrangoperiodo.h"
-#include "documents/ui/tfvistaprevia.h"
 #include "records/tasa.h"
 
 namespace tenvora {
@@ -24,8 +22,8 @@ std::vector<ColumnaInforme> columnasServicios(const ListadoServiciosContrato &se
 
 ReporteServiciosContrato::ReporteServiciosContrato(const ListadoServiciosContrato &servicios,
                                                    EncabezadoInforme encabezado)
-    : m_listado(std::make_unique<ListadoTabular>(columnasServicios(servicios)))
 {
+    auto listado = std::make_unique<ListadoTabular>(columnasServicios(servicios));
     for (const ListadoServiciosContrato::Mes &mes : servicios.meses()) {
         QStringList celdas{MesAbreviadoAnio(mes.periodo)};
         for (int n = 1; n <= ListadoServiciosContrato::kTasasImpresas; ++n) {
@@ -33,38 +31,27 @@ ReporteServiciosContrato::ReporteServiciosContrato(const ListadoServiciosContrat
             celdas << (c.presentado.isEmpty() ? QString()
                                               : QStringList{c.presentado, c.monto, c.vencimiento}.join(QLatin1Char('\n')));
         }
-        m_listado->agregarFila(celdas);
+        listado->agregarFila(celdas);
     }
     encabezado.titulo = servicios.titulo();
     encabezado.subtitulo = servicios.direccion();
-    m_informe = m_listado->informe(std::move(encabezado));
+    armarInforme(std::move(listado), std::move(encabezado));
 }
-
-ReporteServiciosContrato::~ReporteServiciosContrato() = default;
 
 bool ReporteServiciosContrato::mostrar(TDModule1 &modulo, qint64 idcontrato, const TImpuestos &impuestos,
                                        Avisador &avisador, QWidget *padre, const EjecutarDialogo &ejecutar)
 {
-    TFSeleccionRangoPeriodo rango(padre);
-    if (ejecutarDialogo(ejecutar, rango) != QDialog::Accepted)
-        return false;
-    try {
-        modulo.NuevaAccionHistorial(rango.modelo().textoHistorial(), idcontrato);
-        ListadoServiciosContrato servicios(idcontrato, rango.fechainicio(), rango.fechafin());
-        servicios.cargar(modulo.db(), impuestos);
-        if (servicios.vacio()) {
-            avisador.informar(ListadoServiciosContrato::kSinDatos);
-            return false;
-        }
-        const ReporteServiciosContrato reporte(servicios, EncabezadoDeLaOficina(modulo.db(), servicios.titulo()));
-        TFVistaPrevia vista(reporte.documento(), padre, &avisador);
-        vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
-        ejecutarDialogo(ejecutar, vista);
-        return vista.impreso();
-    } catch (const ErrorSql &e) {
-        avisador.error(e.mensaje());
-        return false;
-    }
+    return mostrarPorPeriodos(modulo, idcontrato, avisador, padre, ejecutar,
+                              [&](const QString &desde, const QString &hasta) -> std::unique_ptr<ReporteListado> {
+                                  ListadoServiciosContrato servicios(idcontrato, desde, hasta);
+                                  servicios.cargar(modulo.db(), impuestos);
+                                  if (servicios.vacio()) {
+                                      avisador.informar(ListadoServiciosContrato::kSinDatos);
+                                      return nullptr;
+                                  }
+                                  return std::make_unique<ReporteServiciosContrato>(
+                                      servicios, EncabezadoDeLaOficina(modulo.db(), servicios.titulo()));
+                              });
 }
 
 }  // namespace tenvora

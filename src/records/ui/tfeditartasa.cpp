@@ -6,6 +6,7 @@
 #include "core/fechas.h"
 #include "core/reloj.h"
 #include "records/tasacontratomodelo.h"
+#include "records/ui/botonesdialogo.h"
 #include "records/ui/grupoestadotasa.h"
 
 #include <QCalendarWidget>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,18 +94,7 @@ TFEditarTasa::TFEditarTasa(EditorTasaModelo &modelo, BaseDatos &db, const Config
     valores->addRow(QStringLiteral("Fecha Vencimiento:"), filaFecha);
     valores->addRow(QStringLiteral("Detalle:"), m_detalle);
 
-    auto *aceptarBoton = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptarBoton->setObjectName(QStringLiteral("aceptar"));
-    aceptarBoton->setDefault(true);
-    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("cancelar"));
-    cancelar->setAutoDefault(false);
-    connect(aceptarBoton, &QPushButton::clicked, this, &TFEditarTasa::aceptar);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(aceptarBoton);
-    botones->addWidget(cancelar);
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);

@@ -2,6 +2,7 @@
 
 #include "core/fechas.h"
 #include "core/ui/avisadorventanas.h"
+#include "records/ui/botonesdialogo.h"
 #include "records/ui/grupoestadotasa.h"
 #include "records/ui/tfseleccionarmesesservicios.h"
 
@@ -137,24 +138,12 @@ TFTasaContrato::TFTasaContrato(TasaContratoModelo &modelo, const ConfiguracionLo
             m_modelo.fijarPagaInmobiliaria(marcado);
     });
 
-    // Buttons.
     auto *limpiar = new QPushButton(QStringLiteral("Limpiar Formulario"), this);
     limpiar->setObjectName(QStringLiteral("limpiar"));
     limpiar->setAutoDefault(false);
-    auto *aceptarBoton = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptarBoton->setObjectName(QStringLiteral("aceptar"));
-    aceptarBoton->setDefault(true);
-    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("cancelar"));
-    cancelar->setAutoDefault(false);
     connect(limpiar, &QPushButton::clicked, this, &TFTasaContrato::limpiarFormulario);
-    connect(aceptarBoton, &QPushButton::clicked, this, &TFTasaContrato::aceptar);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(limpiar);
-    botones->addStretch(1);
-    botones->addWidget(aceptarBoton);
-    botones->addWidget(cancelar);
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    botones->insertWidget(0, limpiar);
 
     auto *arriba = new QHBoxLayout;
     arriba->addWidget(periodicidad, 1);

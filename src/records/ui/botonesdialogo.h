@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class QDialog;
+class QHBoxLayout;
+
+namespace tenvora {
+
+// The editors' button row: "Aceptar" (the default button, running aceptar)
+// and "Cancelar" (closing the window) at its right, named "aceptar" and
+// "cancelar". Buttons of the editor's own go at the left with insertWidget(0, ...).
+QHBoxLayout *BotonesAceptarCancelar(QDialog *dialogo, const std::function<void()> &aceptar);
+
+}  // namespace tenvora
