@@ -48,6 +48,35 @@ QString SaldoContrato::texto(bool mostrarSaldos, const QString &simboloMoneda) c
     return resultado;
 }
 
+TablaLista SaldoContrato::tablaDetalle(const QString &simboloMoneda) const
+{
+    TablaLista tabla;
+    tabla.columnas = {
+        {0, QStringLiteral("Cuota"), 50, 2},
+        {1, QStringLiteral("Período"), 120, 0},
+        {2, QStringLiteral("Fecha Inicio"), 90, 2},
+        {3, QStringLiteral("Fecha Fin"), 90, 2},
+        {4, QStringLiteral("Día Vencimiento"), 110, 2},
+        {5, QStringLiteral("Monto Total"), 110, 1},
+        {6, QStringLiteral("Monto Pagado"), 110, 1},
+        {7, QStringLiteral("Saldo"), 110, 1},
+    };
+    const auto importe = [&simboloMoneda](Monto m) { return simboloMoneda + QLatin1Char(' ') + m.texto(2); };
+    for (const DetalleSaldoMes &d : detalle) {
+        tabla.filas.push_back({QString::number(d.cuota),
+                               NombreMes(MesDePeriodo(d.periodo)) + QLatin1Char(' ') + AnioDePeriodo(d.periodo),
+                               FechaDDMMAAAA(d.fechaInicio), FechaDDMMAAAA(d.fechaFin), FechaDDMMAAAA(d.vencimiento),
+                               importe(d.total), importe(d.pagado), importe(d.saldo)});
+    }
+    return tabla;
+}
+
+QString SaldoContrato::textoExplicacionDetalle()
+{
+    return QStringLiteral("Detalle de períodos con deuda pendiente.\r\rPara aquellos meses que no estuvieran generados "
+                          "se utiliza únicamente \rel precio de alquiler para calcular el \"Monto Total\".");
+}
+
 ListaLiquidaciones ProyectarLiquidacionesContrato(const TContrato &contrato, const ListaLiquidaciones &reales,
                                                   const TotalesServiciosFijos &servicios, const QDate &hoy)
 {

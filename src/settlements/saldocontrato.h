@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/monto.h"
+#include "core/tablalista.h"
 #include "settlements/liquidacion.h"
 
 #include <QDate>
@@ -41,6 +42,14 @@ public:
     // Disponible", or the symbol, a blank and the amount, with " (A favor del
     // inquilino)" when it is 0 or less.
     QString texto(bool mostrarSaldos, const QString &simboloMoneda) const;
+
+    // The detail as its window, printout and CSV export list it: "Cuota",
+    // "Período" (month name and year), "Fecha Inicio", "Fecha Fin", "Día
+    // Vencimiento", then "Monto Total", "Monto Pagado" and "Saldo" as the
+    // symbol, a blank and the amount.
+    TablaLista tablaDetalle(const QString &simboloMoneda) const;
+    // The text above the detail list.
+    static QString textoExplicacionDetalle();
 };
 
 // The projected rows of a contract's unsettled months (one per period that
