@@ -5,6 +5,8 @@
 #include "core/fechas.h"
 #include "core/reloj.h"
 #include "records/ui/reportedeudorestasa.h"
+#include "records/ui/tfinmueble.h"
+#include "records/ui/tfpersona.h"
 #include "shell/avisosunicos.h"
 #include "shell/mantenimientooculto.h"
 #include "shell/mensajesinformativos.h"
@@ -221,12 +223,16 @@ void TFPrincipal::crearMenus()
     pendiente(contratos, QStringLiteral("Nuevo Contrato"));
 
     QMenu *inmuebles = barra->addMenu(QStringLiteral(" Inmuebles "));
-    pendiente(inmuebles, QStringLiteral("Nuevo Inmueble"));
+    connect(inmuebles->addAction(QStringLiteral("Nuevo Inmueble")), &QAction::triggered, this,
+            &TFPrincipal::nuevoInmueble);
 
     QMenu *personas = barra->addMenu(QStringLiteral(" Personas "));
-    pendiente(personas, QStringLiteral("Nuevo Propietario"));
-    pendiente(personas, QStringLiteral("Nuevo Inquilino"));
-    pendiente(personas, QStringLiteral("Nuevo Garante"));
+    const std::pair<const char *, int> nuevasPersonas[] = {
+        {"Nuevo Propietario", 1}, {"Nuevo Inquilino", 2}, {"Nuevo Garante", 3}};
+    for (const auto &[titulo, tipo] : nuevasPersonas) {
+        connect(personas->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this,
+                [this, tipo] { nuevaPersona(tipo); });
+    }
 
     QMenu *utilidades = barra->addMenu(QStringLiteral(" Utilidades "));
     pendiente(utilidades, QStringLiteral("Generar Liquidaciones"));
@@ -429,6 +435,22 @@ void TFPrincipal::chequeoBienvenida()
     for (int i = 0; i < acciones.size() && i < titulos.size(); ++i)
         acciones.at(i)->setText(textoMenu(titulos.at(i)));
     mostrarNombreOficina();
+}
+
+void TFPrincipal::nuevaPersona(int idtipopersona)
+{
+    TFPersona::Opciones opciones;
+    opciones.avisador = m_avisador;
+    TFPersona ventana(m_sesion.modulo(), EditorPersona::Modo::Alta, idtipopersona, 0, this, opciones);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::nuevoInmueble()
+{
+    TFInmueble::Opciones opciones;
+    opciones.avisador = m_avisador;
+    TFInmueble ventana(m_sesion.modulo(), EditorInmueble::Modo::Alta, 0, this, opciones);
+    ejecutarDialogo(ventana);
 }
 
 void TFPrincipal::abrirDeudoresTasa(int idtipotasa)

@@ -87,6 +87,8 @@ private:
     void chequeoBackup();
 
     void abrirCalculadora();
+    void nuevaPersona(int idtipopersona);
+    void nuevoInmueble();
     void abrirDeudoresTasa(int idtipotasa);
     void abrirPreguntasFrecuentes();
     void abrirAyuda();
