@@ -8,7 +8,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace tenvora {
 
@@ -59,21 +61,91 @@ QString hintNotas(const TLiquidacion &l)
 
 }  // namespace
 
+ListaLiquidaciones DatosGrillaLiquidaciones::lista() const
+{
+    ListaLiquidaciones resultado;
+    resultado.reserve(filas.size());
+    for (const LiquidacionGrilla &f : filas)
+        resultado.push_back(f.liquidacion);
+    return resultado;
+}
+
+std::optional<TLiquidacion> DatosGrillaLiquidaciones::GetLiquidacionMem(qint64 idliquidacion) const
+{
+    for (const LiquidacionGrilla &f : filas) {
+        if (f.liquidacion.id == idliquidacion)
+            return f.liquidacion;
+    }
+    return std::nullopt;
+}
+
+std::optional<TLiquidacion> DatosGrillaLiquidaciones::GetLiquidacionPrimeraDelMesMem(const QString &mes_pago) const
+{
+    const TLiquidacion *primera = nullptr;
+    for (const LiquidacionGrilla &f : filas) {
+        if (f.liquidacion.mes_pago == mes_pago && (!primera || f.liquidacion.id < primera->id))
+            primera = &f.liquidacion;
+    }
+    return primera ? std::optional<TLiquidacion>(*primera) : std::nullopt;
+}
+
+bool DatosGrillaLiquidaciones::ExisteMesLiquidacionMem(const QString &mes_pago) const
+{
+    return std::any_of(filas.begin(), filas.end(),
+                       [&mes_pago](const LiquidacionGrilla &f) { return f.liquidacion.mes_pago == mes_pago; });
+}
+
+QString DatosGrillaLiquidaciones::GetMesLiquidacionMem(qint64 idliquidacion) const
+{
+    const std::optional<TLiquidacion> l = GetLiquidacionMem(idliquidacion);
+    return l ? l->mes_pago : QString();
+}
+
+Monto DatosGrillaLiquidaciones::GetMontoAlquilerMes(const QString &mes_pago) const
+{
+    const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
+    return l ? l->monto_alquiler : Monto::desdeEntero(-1);
+}
+
+Monto DatosGrillaLiquidaciones::GetMontoAdminMes(const QString &mes_pago) const
+{
+    const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
+    return l ? l->monto_admin : Monto::desdeEntero(-1);
+}
+
+Monto DatosGrillaLiquidaciones::GetMontoPunitoriosMes(const QString &mes_pago) const
+{
+    const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
+    return l ? l->monto_punitorios : Monto::desdeEntero(-1);
+}
+
+int DatosGrillaLiquidaciones::GetTipoMontoAdminMes(const QString &mes_pago) const
+{
+    const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
+    return l ? l->tipo_monto_admin : -1;
+}
+
+int DatosGrillaLiquidaciones::GetTipoMontoPunitoriosMes(const QString &mes_pago) const
+{
+    const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
+    return l ? l->tipo_monto_punitorios : -1;
+}
+
+int DatosGrillaLiquidaciones::GetTipoFacturaHonorariosMes(const QString &mes_pago) const
+{
+    const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
+    return l ? l->tipo_factura_honorarios : -1;
+}
+
 DatosGrillaLiquidaciones LeerDatosGrillaLiquidaciones(BaseDatos &db, const TContrato &contrato,
-                                                      const TImpuestos &impuestos, int ultimosMeses)
+                                                      const TImpuestos &impuestos)
 {
     DatosGrillaLiquidaciones datos;
     datos.contrato = contrato;
     datos.impuestos = impuestos;
 
-    Parametros parametros{{QStringLiteral(":c"), contrato.id}};
-    QString sql = QStringLiteral("SELECT l.* FROM liquidaciones l");
-    if (ultimosMeses > 0 && ultimosMeses < 100) {
-        sql += QStringLiteral(" INNER JOIN (SELECT DISTINCT mes_pago FROM liquidaciones WHERE idcontrato = :c"
-                              " ORDER BY mes_pago DESC LIMIT :n) m ON m.mes_pago = l.mes_pago");
-        parametros.emplace_back(QStringLiteral(":n"), ultimosMeses);
-    }
-    sql += QStringLiteral(" WHERE l.idcontrato = :c ORDER BY l.mes_pago, l.id");
+    const Parametros parametros{{QStringLiteral(":c"), contrato.id}};
+    const QString sql = QStringLiteral("SELECT * FROM liquidaciones WHERE idcontrato = :c ORDER BY mes_pago, id");
     std::optional<LectorLiquidaciones> lector;
     int inquilino = -1;
     int propietario = -1;
@@ -149,12 +221,25 @@ std::vector<int> GrillaLiquidaciones::anchos(const TImpuestos &impuestos, const 
     return a;
 }
 
-std::vector<FilaGrillaLiquidaciones> GrillaLiquidaciones::construir(const DatosGrillaLiquidaciones &datos)
+std::vector<FilaGrillaLiquidaciones> GrillaLiquidaciones::construir(const DatosGrillaLiquidaciones &datos,
+                                                                    int ultimosMeses)
 {
+    // The rows shown: all, or those of the n latest months.
+    std::vector<const LiquidacionGrilla *> mostradas;
+    std::set<QString> meses;
+    for (auto f = datos.filas.rbegin(); f != datos.filas.rend(); ++f) {
+        if (ultimosMeses > 0 && ultimosMeses < 100 && !meses.count(f->liquidacion.mes_pago)) {
+            if (static_cast<int>(meses.size()) == ultimosMeses)
+                continue;
+            meses.insert(f->liquidacion.mes_pago);
+        }
+        mostradas.push_back(&*f);
+    }
+    std::reverse(mostradas.begin(), mostradas.end());
     ListaLiquidaciones lista;
-    lista.reserve(datos.filas.size());
-    for (const LiquidacionGrilla &f : datos.filas)
-        lista.push_back(f.liquidacion);
+    lista.reserve(mostradas.size());
+    for (const LiquidacionGrilla *f : mostradas)
+        lista.push_back(f->liquidacion);
 
     // The first bill of each kind of each row.
     std::map<std::pair<qint64, int>, const TTasa *> tasas;
@@ -169,7 +254,8 @@ std::vector<FilaGrillaLiquidaciones> GrillaLiquidaciones::construir(const DatosG
     bool hayAnterior = false;
     int cuotaAnterior = 0;
     int franja = 0;
-    for (const LiquidacionGrilla &dato : datos.filas) {
+    for (const LiquidacionGrilla *fuente : mostradas) {
+        const LiquidacionGrilla &dato = *fuente;
         const TLiquidacion &l = dato.liquidacion;
         if (hayAnterior && l.cuota > cuotaAnterior + 1) {
             FilaGrillaLiquidaciones separador;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tenvora {
@@ -23,19 +24,36 @@ struct LiquidacionGrilla {
     QString fecha_pago_propietario;  // set when the owner's receipt was printed
 };
 
-// What the grid reads from the database: the contract, its rows ordered by
-// month and id, and the bills of those rows.
+// What the contract screen keeps of the contract's settlements: the
+// contract, all its rows ordered by month and id, and their bills. The
+// screen answers its lookups from here without asking the database.
 struct DatosGrillaLiquidaciones {
     TContrato contrato;
     TImpuestos impuestos;
     std::vector<LiquidacionGrilla> filas;
     std::vector<TTasa> tasas;
+
+    // The row with that id; empty when absent.
+    std::optional<TLiquidacion> GetLiquidacionMem(qint64 idliquidacion) const;
+    // The month's first settlement (smallest id); empty when the month has no row.
+    std::optional<TLiquidacion> GetLiquidacionPrimeraDelMesMem(const QString &mes_pago) const;
+    bool ExisteMesLiquidacionMem(const QString &mes_pago) const;
+    // mes_pago of the row; empty when absent.
+    QString GetMesLiquidacionMem(qint64 idliquidacion) const;
+    // Values of the month's first row; -1 when the month has no row.
+    Monto GetMontoAlquilerMes(const QString &mes_pago) const;
+    Monto GetMontoAdminMes(const QString &mes_pago) const;
+    Monto GetMontoPunitoriosMes(const QString &mes_pago) const;
+    int GetTipoMontoAdminMes(const QString &mes_pago) const;
+    int GetTipoMontoPunitoriosMes(const QString &mes_pago) const;
+    int GetTipoFacturaHonorariosMes(const QString &mes_pago) const;
+    // The rows as a settlement list (id within month order).
+    ListaLiquidaciones lista() const;
 };
 
-// ultimosMeses n with 0 < n < 100 keeps the rows of the contract's n latest
-// months; any other value keeps them all. Three queries.
+// The contract's rows and bills, two queries.
 DatosGrillaLiquidaciones LeerDatosGrillaLiquidaciones(BaseDatos &db, const TContrato &contrato,
-                                                      const TImpuestos &impuestos, int ultimosMeses);
+                                                      const TImpuestos &impuestos);
 
 // One line of the settlement grid.
 struct FilaGrillaLiquidaciones {
@@ -102,7 +120,10 @@ public:
     };
     static std::vector<int> anchos(const TImpuestos &impuestos, const Opciones &opciones);
 
-    static std::vector<FilaGrillaLiquidaciones> construir(const DatosGrillaLiquidaciones &datos);
+    // ultimosMeses n with 0 < n < 100 shows only the rows of the contract's n
+    // latest months; any other value shows them all. Month states are
+    // computed over the rows shown (whole months either way).
+    static std::vector<FilaGrillaLiquidaciones> construir(const DatosGrillaLiquidaciones &datos, int ultimosMeses = 0);
 };
 
 }  // namespace tenvora

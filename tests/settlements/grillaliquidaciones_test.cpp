@@ -23,7 +23,7 @@ protected:
     std::vector<Fila> filas(int ultimosMeses = 0)
     {
         const TContrato contrato = *obtenerContrato(oficina.db(), idcontrato);
-        return G::construir(LeerDatosGrillaLiquidaciones(oficina.db(), contrato, impuestos, ultimosMeses));
+        return G::construir(LeerDatosGrillaLiquidaciones(oficina.db(), contrato, impuestos), ultimosMeses);
     }
 
     void tasa(qint64 idliquidacion, int tipo, int estado, double monto, const QString &vence)
@@ -131,6 +131,30 @@ TEST_F(GrillaLiquidacionesTest, NotasYMarcasDeRecibosImpresos)
     EXPECT_EQ(f[0].hintNotas, "Notas internas: \n" + marco + "\nllamar\nal garante\n" + marco);
     EXPECT_FALSE(f[0].reciboInquilinoImpreso);
     EXPECT_TRUE(f[0].reciboPropietarioImpreso);
+}
+
+TEST_F(GrillaLiquidacionesTest, ConsultasEnMemoriaSobreTodasLasFilasAunqueSeMuestrenMenos)
+{
+    const qint64 enero = oficina.pago(idcontrato, "202401", 1, "1000", "600");
+    const qint64 eneroB = oficina.pago(idcontrato, "202401", 1, "1000", "400");
+    oficina.pago(idcontrato, "202402", 2, "1000", "1000");
+    const TContrato contrato = *obtenerContrato(oficina.db(), idcontrato);
+    const DatosGrillaLiquidaciones datos = LeerDatosGrillaLiquidaciones(oficina.db(), contrato, impuestos);
+    EXPECT_EQ(G::construir(datos, 1).size(), 1u);
+    EXPECT_TRUE(datos.ExisteMesLiquidacionMem("202401"));
+    EXPECT_FALSE(datos.ExisteMesLiquidacionMem("202403"));
+    EXPECT_EQ(datos.GetLiquidacionPrimeraDelMesMem("202401")->id, enero);
+    EXPECT_EQ(datos.GetLiquidacionMem(eneroB)->monto_pagado, prueba::monto("400"));
+    EXPECT_FALSE(datos.GetLiquidacionMem(4711).has_value());
+    EXPECT_EQ(datos.GetMesLiquidacionMem(eneroB), "202401");
+    EXPECT_EQ(datos.GetMesLiquidacionMem(4711), "");
+    EXPECT_EQ(datos.GetMontoAlquilerMes("202401"), prueba::monto("1000"));
+    EXPECT_EQ(datos.GetMontoAdminMes("202401"), prueba::monto("5"));
+    EXPECT_EQ(datos.GetMontoPunitoriosMes("202401"), prueba::monto("0.5"));
+    EXPECT_EQ(datos.GetMontoAlquilerMes("202403"), Monto::desdeEntero(-1));
+    EXPECT_EQ(datos.GetTipoMontoAdminMes("202403"), -1);
+    EXPECT_EQ(datos.GetTipoMontoPunitoriosMes("202401"), 0);
+    EXPECT_EQ(datos.GetTipoFacturaHonorariosMes("202401"), 1);
 }
 
 TEST_F(GrillaLiquidacionesTest, TitulosYAnchos)

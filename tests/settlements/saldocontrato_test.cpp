@@ -50,6 +50,11 @@ TEST_F(SaldoContratoTest, EjemploDelMesPagadoEnDosVeces)
     EXPECT_EQ(abril.total, monto("106000"));
     EXPECT_EQ(abril.pagado, monto("60000"));
     EXPECT_EQ(abril.saldo, monto("46000"));
+    const TablaLista tabla = s.tablaDetalle("$");
+    ASSERT_EQ(tabla.columnas.size(), 8u);
+    EXPECT_EQ(tabla.columnas[4].titulo, "Día Vencimiento");
+    EXPECT_EQ(tabla.filas.front(), (QStringList{"4", "Abril 2024", "01/04/2024", "30/04/2024", "10/04/2024",
+                                                "$ 106000.00", "$ 60000.00", "$ 46000.00"}));
 
     oficina.pago(c, "202404", 4, "100000", "46000", "3500", "2500");
     s = saldo(c, "20240420");
