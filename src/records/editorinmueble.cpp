@@ -89,34 +89,33 @@ void EditorInmueble::importarDe(qint64 idotro, bool datosInmueble, bool datosAdm
     if (otro.id <= 0)
         return;
     if (datosInmueble) {
-        m_inmueble.calle = otro.calle;
+        static constexpr QString TInmueble::*kInmueble[] = {&TInmueble::calle,     &TInmueble::piso,
+                                                            &TInmueble::depto,     &TInmueble::localidad,
+                                                            &TInmueble::cp,        &TInmueble::tipoinmueble,
+                                                            &TInmueble::observaciones};
+        for (QString TInmueble::*campo : kInmueble)
+            m_inmueble.*campo = otro.*campo;
         m_numero = otro.numero != 0 ? QString::number(otro.numero) : QString();
-        m_inmueble.piso = otro.piso;
-        m_inmueble.depto = otro.depto;
-        m_inmueble.localidad = otro.localidad;
-        m_inmueble.cp = otro.cp;
-        m_inmueble.tipoinmueble = otro.tipoinmueble;
         m_inmueble.idclaseinmueble = otro.idclaseinmueble;
-        m_inmueble.observaciones = otro.observaciones;
     }
     if (!datosAdministracion && !datosEncargado)
         return;
     const TAdministracion a = ObtenerAdministracion(db, otro.idadministracion);
+    static constexpr QString TAdministracion::*kAdministrador[] = {
+        &TAdministracion::administrador,           &TAdministracion::administrador_telefono_1,
+        &TAdministracion::administrador_telefono_2, &TAdministracion::administrador_telefono_3,
+        &TAdministracion::email,                   &TAdministracion::direccion,
+        &TAdministracion::cp,                      &TAdministracion::cta_bancaria};
+    static constexpr QString TAdministracion::*kEncargado[] = {
+        &TAdministracion::encargado, &TAdministracion::encargado_telefono_1, &TAdministracion::encargado_telefono_2,
+        &TAdministracion::encargado_telefono_3};
     if (datosAdministracion) {
-        m_administracion.administrador = a.administrador;
-        m_administracion.administrador_telefono_1 = a.administrador_telefono_1;
-        m_administracion.administrador_telefono_2 = a.administrador_telefono_2;
-        m_administracion.administrador_telefono_3 = a.administrador_telefono_3;
-        m_administracion.email = a.email;
-        m_administracion.direccion = a.direccion;
-        m_administracion.cp = a.cp;
-        m_administracion.cta_bancaria = a.cta_bancaria;
+        for (QString TAdministracion::*campo : kAdministrador)
+            m_administracion.*campo = a.*campo;
     }
     if (datosEncargado) {
-        m_administracion.encargado = a.encargado;
-        m_administracion.encargado_telefono_1 = a.encargado_telefono_1;
-        m_administracion.encargado_telefono_2 = a.encargado_telefono_2;
-        m_administracion.encargado_telefono_3 = a.encargado_telefono_3;
+        for (QString TAdministracion::*campo : kEncargado)
+            m_administracion.*campo = a.*campo;
     }
 }
 

@@ -13,18 +13,8 @@ using tenvora::prueba::AvisadorGrabador;
 
 namespace {
 
-class EditorInmuebleTest : public prueba::OficinaPersonas {
+class EditorInmuebleTest : public prueba::OficinaPropietarios {
 protected:
-    void SetUp() override
-    {
-        prueba::OficinaPersonas::SetUp();
-        ana = persona(1, QStringLiteral("Ana"), QStringLiteral("Gómez"), {}, QStringLiteral("27111111117"));
-        luis = persona(1, QStringLiteral("Luis"), QStringLiteral("Paz"));
-        eva = persona(1, QStringLiteral("Eva"), QStringLiteral("Ruiz"), {}, QStringLiteral("20123456786"));
-        juan = persona(1, QStringLiteral("Juan"), QStringLiteral("Sosa"));
-    }
-
-    qint64 ana = 0, luis = 0, eva = 0, juan = 0;
     AvisadorGrabador avisador;
 };
 

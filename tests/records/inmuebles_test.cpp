@@ -12,17 +12,8 @@ using tenvora::prueba::AvisadorGrabador;
 
 namespace {
 
-class InmueblesTest : public prueba::OficinaPersonas {
+class InmueblesTest : public prueba::OficinaPropietarios {
 protected:
-    void SetUp() override
-    {
-        prueba::OficinaPersonas::SetUp();
-        p1 = persona(1, QStringLiteral("Ana"), QStringLiteral("Gómez"));
-        p2 = persona(1, QStringLiteral("Luis"), QStringLiteral("Paz"));
-        p3 = persona(1, QStringLiteral("Eva"), QStringLiteral("Ruiz"));
-        p4 = persona(1, QStringLiteral("Juan"), QStringLiteral("Sosa"));
-    }
-
     static TInmueble nuevo(qint64 propietario)
     {
         TInmueble i;
@@ -56,23 +47,21 @@ protected:
         a.encargado_telefono_3 = QStringLiteral("6");
         return a;
     }
-
-    qint64 p1 = 0, p2 = 0, p3 = 0, p4 = 0;
 };
 
 TEST_F(InmueblesTest, NewPropertyWithAdministrationAndFurtherOwners)
 {
-    TInmueble i = nuevo(p1);
-    i.idpropietario2 = p2;
+    TInmueble i = nuevo(ana);
+    i.idpropietario2 = luis;
     TAdministracion a = administracionCompleta();
-    GuardarInmueble(modulo, i, a, {p3, p4});
+    GuardarInmueble(modulo, i, a, {eva, juan});
     ASSERT_GT(i.id, 0);
     ASSERT_GT(a.id, 0);
     EXPECT_EQ(i.idadministracion, a.id);
 
     const TInmueble leido = ObtenerInmueble(db(), i.id);
-    EXPECT_EQ(leido.idpropietario1, p1);
-    EXPECT_EQ(leido.idpropietario2, p2);
+    EXPECT_EQ(leido.idpropietario1, ana);
+    EXPECT_EQ(leido.idpropietario2, luis);
     EXPECT_EQ(leido.idadministracion, a.id);
     EXPECT_EQ(leido.calle, QStringLiteral("calle"));
     EXPECT_EQ(leido.numero, 5120);
@@ -94,21 +83,21 @@ TEST_F(InmueblesTest, NewPropertyWithAdministrationAndFurtherOwners)
     EXPECT_EQ(la.encargado, QStringLiteral("Pedro"));
     EXPECT_EQ(la.encargado_telefono_3, QStringLiteral("6"));
 
-    EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), (QList<qint64>{p3, p4}));
+    EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), (QList<qint64>{eva, juan}));
     EXPECT_EQ(historial(), QStringList{QStringLiteral("Alta Inmueble. ID=%1 , calle 5120 8 \"C\"").arg(i.id)});
 }
 
 TEST_F(InmueblesTest, EditRewritesFurtherOwnersWholeAndUpdatesTheAdministration)
 {
-    TInmueble i = nuevo(p1);
+    TInmueble i = nuevo(ana);
     TAdministracion a = administracionCompleta();
-    GuardarInmueble(modulo, i, a, {p3, p4});
+    GuardarInmueble(modulo, i, a, {eva, juan});
     const qint64 idadministracion = a.id;
 
     i.calle = QStringLiteral("Thames");
     a.encargado = QStringLiteral("Rosa");
-    GuardarInmueble(modulo, i, a, {p4});
-    EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), QList<qint64>{p4});
+    GuardarInmueble(modulo, i, a, {juan});
+    EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), QList<qint64>{juan});
     EXPECT_EQ(a.id, idadministracion);
     EXPECT_EQ(ObtenerAdministracion(db(), idadministracion).encargado, QStringLiteral("Rosa"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM administraciones")), 1);
@@ -120,7 +109,7 @@ TEST_F(InmueblesTest, PropertyWithoutAdministrationGetsOneWhenSaved)
 {
     // An old property whose administration id is 0: updating "its" row would
     // drop what the user typed.
-    const qint64 id = inmueble(p1, QStringLiteral("Lavalle"));
+    const qint64 id = inmueble(ana, QStringLiteral("Lavalle"));
     TInmueble i = ObtenerInmueble(db(), id);
     ASSERT_EQ(i.idadministracion, 0);
     TAdministracion a = administracionCompleta();
@@ -132,27 +121,27 @@ TEST_F(InmueblesTest, PropertyWithoutAdministrationGetsOneWhenSaved)
 
 TEST_F(InmueblesTest, FailureWhileRewritingFurtherOwnersLosesNothing)
 {
-    TInmueble i = nuevo(p1);
+    TInmueble i = nuevo(ana);
     TAdministracion a = administracionCompleta();
-    GuardarInmueble(modulo, i, a, {p3});
+    GuardarInmueble(modulo, i, a, {eva});
     const QStringList historialAntes = historial();
     db().ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON personas_inmueble "
                                  "WHEN NEW.idpersona = %1 BEGIN SELECT RAISE(ABORT, 'falla'); END")
-                      .arg(p4));
+                      .arg(juan));
 
     TInmueble editado = i;
     editado.calle = QStringLiteral("Otra");
     TAdministracion otraAdministracion = a;
     otraAdministracion.administrador = QStringLiteral("Otro");
-    EXPECT_THROW(GuardarInmueble(modulo, editado, otraAdministracion, {p4}), ErrorSql);
-    EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), QList<qint64>{p3});
+    EXPECT_THROW(GuardarInmueble(modulo, editado, otraAdministracion, {juan}), ErrorSql);
+    EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), QList<qint64>{eva});
     EXPECT_EQ(ObtenerInmueble(db(), i.id).calle, QStringLiteral("calle"));
     EXPECT_EQ(ObtenerAdministracion(db(), a.id).administrador, a.administrador);
     EXPECT_EQ(historial(), historialAntes);
 
-    TInmueble nuevoFallido = nuevo(p2);
+    TInmueble nuevoFallido = nuevo(luis);
     TAdministracion nuevaAdministracion;
-    EXPECT_THROW(GuardarInmueble(modulo, nuevoFallido, nuevaAdministracion, {p4}), ErrorSql);
+    EXPECT_THROW(GuardarInmueble(modulo, nuevoFallido, nuevaAdministracion, {juan}), ErrorSql);
     EXPECT_EQ(nuevoFallido.id, 0);
     EXPECT_EQ(nuevoFallido.idadministracion, 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM inmuebles")), 1);
@@ -161,9 +150,9 @@ TEST_F(InmueblesTest, FailureWhileRewritingFurtherOwnersLosesNothing)
 
 TEST_F(InmueblesTest, DeletionBlockedByAContractElseLeavesAdministrationAndOwners)
 {
-    TInmueble i = nuevo(p1);
+    TInmueble i = nuevo(ana);
     TAdministracion a = administracionCompleta();
-    GuardarInmueble(modulo, i, a, {p3});
+    GuardarInmueble(modulo, i, a, {eva});
     const qint64 contrato = contratoCon(QStringLiteral("idinquilino"), persona(2, "T", "U"), i.id);
 
     AvisadorGrabador avisador;
@@ -184,7 +173,7 @@ TEST_F(InmueblesTest, DeletionBlockedByAContractElseLeavesAdministrationAndOwner
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM administraciones")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas_inmueble")), 1);
     // The leftover further-owner row does not keep its person from being deleted.
-    EXPECT_EQ(BloqueoBorrarPersona(db(), p3), QString());
+    EXPECT_EQ(BloqueoBorrarPersona(db(), eva), QString());
 }
 
 TEST_F(InmueblesTest, DerivedTexts)
@@ -225,7 +214,7 @@ TEST_F(InmueblesTest, MapAddressIsEscaped)
 
 TEST_F(InmueblesTest, PickerListShowsTheFirstOwner)
 {
-    inmueble(p1, QStringLiteral("Thames"), QStringLiteral("890"));
+    inmueble(ana, QStringLiteral("Thames"), QStringLiteral("890"));
     inmueble(0, QStringLiteral("Avellaneda"), QStringLiteral("12"));
     const std::vector<FilaInmueble> filas = ListarInmuebles(db());
     ASSERT_EQ(filas.size(), 2u);

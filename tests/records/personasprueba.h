@@ -79,4 +79,19 @@ protected:
     TDModule1 modulo;
 };
 
+// The same office with four owners, two of them with a CUIT.
+class OficinaPropietarios : public OficinaPersonas {
+protected:
+    void SetUp() override
+    {
+        OficinaPersonas::SetUp();
+        ana = persona(1, QStringLiteral("Ana"), QStringLiteral("Gómez"), {}, QStringLiteral("27111111117"));
+        luis = persona(1, QStringLiteral("Luis"), QStringLiteral("Paz"));
+        eva = persona(1, QStringLiteral("Eva"), QStringLiteral("Ruiz"), {}, QStringLiteral("20123456786"));
+        juan = persona(1, QStringLiteral("Juan"), QStringLiteral("Sosa"));
+    }
+
+    qint64 ana = 0, luis = 0, eva = 0, juan = 0;
+};
+
 }  // namespace tenvora::prueba

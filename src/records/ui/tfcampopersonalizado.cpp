@@ -3,12 +3,11 @@
 #include "core/basedatos.h"
 #include "core/ui/avisadorventanas.h"
 #include "records/personas.h"
+#include "records/ui/botonesdialogo.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tenvora {
@@ -68,15 +67,11 @@ TFCampoPersonalizado::TFCampoPersonalizado(BaseDatos &db, qint64 idcampo, QWidge
     formulario->addRow(QStringLiteral("Campo:"), m_nombre);
     formulario->addRow(QStringLiteral("Para:"), m_para);
 
-    auto *botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("aceptar"));
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(botones, &QDialogButtonBox::accepted, this, &TFCampoPersonalizado::aceptar);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(formulario);
-    layout->addWidget(botones);
+    layout->addLayout(botones);
     setMinimumWidth(380);
 }
 

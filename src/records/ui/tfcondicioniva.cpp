@@ -1,12 +1,12 @@
 #include "records/ui/tfcondicioniva.h"
 
 #include "records/persona.h"
+#include "records/ui/botonesdialogo.h"
+#include "records/ui/encabezadonegrita.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -17,12 +17,8 @@ TFCondicionIVA::TFCondicionIVA(const QString &nombrePersona, const QString &actu
     setWindowTitle(QStringLiteral("Condición frente al IVA"));
     setObjectName(QStringLiteral("TFCondicionIVA"));
 
-    auto *nombre = new QLabel(nombrePersona, this);
+    QLabel *nombre = EncabezadoNegrita(nombrePersona, this);
     nombre->setObjectName(QStringLiteral("nombre"));
-    nombre->setTextFormat(Qt::PlainText);
-    QFont negrita = nombre->font();
-    negrita.setBold(true);
-    nombre->setFont(negrita);
 
     auto *grupo = new QGroupBox(QStringLiteral(" Condición IVA "), this);
     auto *opciones = new QVBoxLayout(grupo);
@@ -35,19 +31,15 @@ TFCondicionIVA::TFCondicionIVA(const QString &nombrePersona, const QString &actu
     }
     fijarCondicion(actual);
 
-    auto *botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("aceptar"));
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(botones, &QDialogButtonBox::accepted, this, [this] {
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] {
         if (!condicion().isEmpty())
             accept();
     });
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(nombre);
     layout->addWidget(grupo);
-    layout->addWidget(botones);
+    layout->addLayout(botones);
     setMinimumWidth(320);
 }
 

@@ -1,11 +1,11 @@
 #include "records/ui/tfdestinoinmueble.h"
 
 #include "records/inmueble.h"
+#include "records/ui/botonesdialogo.h"
+#include "records/ui/encabezadonegrita.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -16,12 +16,8 @@ TFDestinoInmueble::TFDestinoInmueble(const QString &direccion, QWidget *padre) :
     setWindowTitle(QStringLiteral("Destino del Inmueble"));
     setObjectName(QStringLiteral("TFDestinoInmueble"));
 
-    auto *etiqueta = new QLabel(direccion, this);
+    QLabel *etiqueta = EncabezadoNegrita(direccion, this);
     etiqueta->setObjectName(QStringLiteral("direccion"));
-    etiqueta->setTextFormat(Qt::PlainText);
-    QFont negrita = etiqueta->font();
-    negrita.setBold(true);
-    etiqueta->setFont(negrita);
 
     auto *grupo = new QGroupBox(QStringLiteral(" Destino "), this);
     m_casa = new QRadioButton(TInmueble::nombreClase(TInmueble::CasaVivienda), grupo);
@@ -30,19 +26,15 @@ TFDestinoInmueble::TFDestinoInmueble(const QString &direccion, QWidget *padre) :
     opciones->addWidget(m_casa);
     opciones->addWidget(m_comercial);
 
-    auto *botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("aceptar"));
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(botones, &QDialogButtonBox::accepted, this, [this] {
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] {
         if (!destino().isEmpty())
             accept();
     });
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(etiqueta);
     layout->addWidget(grupo);
-    layout->addWidget(botones);
+    layout->addLayout(botones);
     setMinimumWidth(320);
 }
 

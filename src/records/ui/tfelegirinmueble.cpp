@@ -51,9 +51,7 @@ std::optional<qint64> TFElegirInmueble::crearNuevo()
 std::optional<qint64> TFElegirInmueble::elegir(QWidget *padre, TDModule1 &modulo, Opciones opciones)
 {
     TFElegirInmueble ventana(modulo, padre, opciones);
-    if (ventana.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return ventana.elegido();
+    return ventana.ejecutar();
 }
 
 }  // namespace tenvora

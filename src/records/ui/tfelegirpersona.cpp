@@ -59,9 +59,7 @@ std::optional<qint64> TFElegirPersona::crearNuevo()
 std::optional<qint64> TFElegirPersona::elegir(QWidget *padre, TDModule1 &modulo, int idtipopersona)
 {
     TFElegirPersona ventana(modulo, idtipopersona, padre);
-    if (ventana.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return ventana.elegido();
+    return ventana.ejecutar();
 }
 
 }  // namespace tenvora

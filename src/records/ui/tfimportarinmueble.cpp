@@ -1,10 +1,10 @@
 #include "records/ui/tfimportarinmueble.h"
 
+#include "records/ui/botonesdialogo.h"
+
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tenvora {
@@ -28,16 +28,12 @@ TFImportarInmueble::TFImportarInmueble(const QString &direccion, QWidget *padre)
         casillas->addWidget(c);
     }
 
-    auto *botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("aceptar"));
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { accept(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(desde);
     layout->addWidget(grupo);
-    layout->addWidget(botones);
+    layout->addLayout(botones);
     setMinimumWidth(340);
 }
 

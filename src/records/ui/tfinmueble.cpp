@@ -2,6 +2,7 @@
 
 #include "core/dmodule1.h"
 #include "core/ui/avisadorventanas.h"
+#include "records/ui/botonesdialogo.h"
 #include "records/ui/cajanotas.h"
 #include "records/ui/tfelegirinmueble.h"
 #include "records/ui/tfelegirpersona.h"
@@ -48,6 +49,8 @@ const CajaAdministracion kCajasAdministracion[] = {
     {"encargado_telefono_2", &TAdministracion::encargado_telefono_2},
     {"encargado_telefono_3", &TAdministracion::encargado_telefono_3},
 };
+
+constexpr int kAnchoBotonChico = 28;
 
 QLabel *etiqueta(const QString &texto, QWidget *padre, Qt::Alignment vertical = Qt::AlignVCenter)
 {
@@ -126,6 +129,7 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
         elegirBoton->setObjectName(QStringLiteral("elegir_") + nombre);
         elegirBoton->setText(QStringLiteral("..."));
         elegirBoton->setToolTip(QStringLiteral("Elegir el propietario"));
+        elegirBoton->setFixedWidth(kAnchoBotonChico);
         connect(elegirBoton, &QToolButton::clicked, this, elegir);
         auto *fila_ = new QHBoxLayout;
         fila_->setSpacing(3);
@@ -136,12 +140,13 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
             borrar->setObjectName(QStringLiteral("quitar_") + nombre);
             borrar->setText(QStringLiteral("X"));
             borrar->setToolTip(QStringLiteral("Quitar el segundo propietario"));
+            borrar->setFixedWidth(kAnchoBotonChico);
             connect(borrar, &QToolButton::clicked, this, &TFInmueble::quitarPropietario2);
             fila_->addWidget(borrar);
         } else {
             // Keeps both owner boxes the same width.
             auto *hueco = new QWidget(propietarios);
-            hueco->setFixedSize(elegirBoton->sizeHint());
+            hueco->setFixedWidth(kAnchoBotonChico);
             fila_->addWidget(hueco);
         }
         gp->addWidget(etiqueta(titulo, propietarios), fila, 0);
@@ -202,11 +207,6 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
     });
     agregarBoton(QStringLiteral("importar"), QStringLiteral("Importar de otro Inmueble"));
     connect(boton(QStringLiteral("importar")), &QPushButton::clicked, this, &TFInmueble::importar);
-    QPushButton *aceptarBoton = agregarBoton(QStringLiteral("aceptar"), QStringLiteral("Aceptar"));
-    aceptarBoton->setDefault(true);
-    connect(aceptarBoton, &QPushButton::clicked, this, &TFInmueble::aceptar);
-    connect(agregarBoton(QStringLiteral("cancelar"), QStringLiteral("Cancelar")), &QPushButton::clicked, this,
-            &QDialog::reject);
 
     auto *izquierda = new QVBoxLayout;
     izquierda->addWidget(inmueble);
@@ -220,12 +220,9 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
     auto *columnas = new QHBoxLayout;
     columnas->addLayout(izquierda, 3);
     columnas->addLayout(derecha, 2);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(boton(QStringLiteral("imprimirFormulario")));
-    botones->addWidget(boton(QStringLiteral("importar")));
-    botones->addStretch();
-    botones->addWidget(aceptarBoton);
-    botones->addWidget(boton(QStringLiteral("cancelar")));
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    botones->insertWidget(0, boton(QStringLiteral("importar")));
+    botones->insertWidget(0, boton(QStringLiteral("imprimirFormulario")));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columnas);
     layout->addLayout(botones);

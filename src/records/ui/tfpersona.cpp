@@ -3,6 +3,7 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/ui/avisadorventanas.h"
+#include "records/ui/botonesdialogo.h"
 #include "records/ui/cajanotas.h"
 #include "records/ui/tfcondicioniva.h"
 
@@ -163,19 +164,8 @@ TFPersona::TFPersona(TDModule1 &modulo, EditorPersona::Modo modo, int idtipopers
     if (!imprimir->isEnabled())
         imprimir->setToolTip(QStringLiteral("Disponible en una próxima versión."));
     connect(imprimir, &QPushButton::clicked, this, &TFPersona::imprimir);
-    auto *aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar->setObjectName(QStringLiteral("aceptar"));
-    aceptar->setDefault(true);
-    connect(aceptar, &QPushButton::clicked, this, &TFPersona::aceptar);
-    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("cancelar"));
-    cancelar->setAutoDefault(false);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(imprimir);
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    botones->insertWidget(0, imprimir);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(datos);

@@ -177,6 +177,13 @@ bool TFSelectorRegistro::aceptar()
     return true;
 }
 
+std::optional<qint64> TFSelectorRegistro::ejecutar()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_elegido;
+}
+
 void TFSelectorRegistro::nuevo()
 {
     const std::optional<qint64> id = crearNuevo();

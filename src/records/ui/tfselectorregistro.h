@@ -35,6 +35,9 @@ public:
     bool aceptar();
 
 protected:
+    // Runs the picker modally: the chosen record, or nothing when cancelled.
+    std::optional<qint64> ejecutar();
+
     TFSelectorRegistro(QWidget *padre, const QString &titulo, const QStringList &columnas, bool conNuevo);
 
     // Replaces the rows: each record's id and its cells.

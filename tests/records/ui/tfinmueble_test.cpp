@@ -26,15 +26,8 @@ using tenvora::prueba::AvisadorGrabador;
 
 namespace {
 
-class TFInmuebleTest : public prueba::OficinaPersonas {
+class TFInmuebleTest : public prueba::OficinaPropietarios {
 protected:
-    void SetUp() override
-    {
-        prueba::OficinaPersonas::SetUp();
-        ana = persona(1, QStringLiteral("Ana"), QStringLiteral("Gómez"), {}, QStringLiteral("27111111117"));
-        luis = persona(1, QStringLiteral("Luis"), QStringLiteral("Paz"));
-        eva = persona(1, QStringLiteral("Eva"), QStringLiteral("Ruiz"), {}, QStringLiteral("20123456786"));
-    }
 
     TFInmueble::Opciones opciones()
     {
@@ -57,7 +50,6 @@ protected:
         caja->setText(texto);
     }
 
-    qint64 ana = 0, luis = 0, eva = 0;
     std::deque<qint64> propietarios;
     AvisadorGrabador avisador;
 };
