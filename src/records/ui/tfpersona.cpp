@@ -234,6 +234,8 @@ void TFPersona::elegirFecha()
     QMenu menu(this);
     auto *calendario = new QCalendarWidget(&menu);
     calendario->setGridVisible(true);
+    // The program runs with the C locale for numbers; the calendar speaks Spanish.
+    calendario->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
     const QDate actual = FechaDeTextoDDMMAAAA(m_fecha->text().trimmed());
     if (actual.isValid())
         calendario->setSelectedDate(actual);
