@@ -207,7 +207,7 @@ std::vector<int> GrillaLiquidaciones::anchos(const TImpuestos &impuestos, const 
     a[kMontoTotal] = 84;
     a[kMontoPagado] = 84;
     a[kHonorarios] = 84;
-    a[kFecha] = 76;
+    a[kFecha] = 86;
     for (int c = 0; c < kColumnas; ++c) {
         if (esColumnaDetalle(c))
             a[static_cast<size_t>(c)] = opciones.ampliarMontos ? 74 : 0;

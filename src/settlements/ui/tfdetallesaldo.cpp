@@ -1,0 +1,156 @@
+#include "settlements/ui/tfdetallesaldo.h"
+
+#include "core/configuracionlocal.h"
+#include "core/exportacioncsv.h"
+#include "core/ui/avisadorventanas.h"
+#include "documents/encabezadooficina.h"
+#include "documents/listadotabular.h"
+#include "documents/ui/tfvistaprevia.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tenvora {
+
+namespace {
+
+// Printed widths (mm), in the list's column order: 190 mm across an A4 page.
+const double kAnchosImpresos[] = {14, 30, 22, 22, 26, 26, 26, 24};
+
+Qt::Alignment alineacion(int codigo)
+{
+    return codigo == 1 ? Qt::AlignRight : (codigo == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+}  // namespace
+
+TFDetalleSaldo::TFDetalleSaldo(const SaldoContrato &saldo, QString simboloMoneda, QString direccion, BaseDatos &db,
+                               QWidget *padre, Avisador *avisador)
+    : QDialog(padre), m_detalle(saldo.tablaDetalle(simboloMoneda)), m_saldo(saldo),
+      m_simbolo(std::move(simboloMoneda)), m_direccion(std::move(direccion)), m_db(db), m_avisador(avisador)
+{
+    if (!m_avisador) {
+        m_avisadorPropio = std::make_unique<AvisadorVentanas>(this);
+        m_avisador = m_avisadorPropio.get();
+    }
+    setWindowTitle(QStringLiteral("Detalle Saldo"));
+
+    auto *explicacion = new QLabel(AvisadorVentanas::normalizarSaltos(SaldoContrato::textoExplicacionDetalle()), this);
+    explicacion->setTextFormat(Qt::PlainText);
+
+    const int columnas = static_cast<int>(m_detalle.columnas.size());
+    m_tabla = new QTableWidget(static_cast<int>(m_detalle.filas.size()), columnas, this);
+    int ancho = 0;
+    for (int c = 0; c < columnas; ++c) {
+        const ColumnaLista &columna = m_detalle.columnas[static_cast<size_t>(c)];
+        m_tabla->setHorizontalHeaderItem(c, new QTableWidgetItem(columna.titulo));
+        m_tabla->setColumnWidth(c, columna.ancho);
+        ancho += columna.ancho;
+        for (int f = 0; f < m_tabla->rowCount(); ++f) {
+            auto *celda = new QTableWidgetItem(m_detalle.filas[static_cast<size_t>(f)].value(c));
+            celda->setTextAlignment(alineacion(columna.alineacion) | Qt::AlignVCenter);
+            m_tabla->setItem(f, c, celda);
+        }
+    }
+    m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabla->setAlternatingRowColors(true);
+    m_tabla->verticalHeader()->hide();
+    m_tabla->verticalHeader()->setDefaultSectionSize(m_tabla->fontMetrics().height() + 8);
+    m_tabla->horizontalHeader()->setStretchLastSection(true);
+    m_tabla->setMinimumWidth(ancho + 24);
+
+    auto *saldoTitulo = new QLabel(QStringLiteral("Saldo:"), this);
+    auto *saldoValor = new QLabel(textoSaldo(), this);
+    saldoValor->setTextFormat(Qt::PlainText);
+    QFont negrita = saldoValor->font();
+    negrita.setBold(true);
+    saldoTitulo->setFont(negrita);
+    saldoValor->setFont(negrita);
+
+    auto *exportar = new QPushButton(QStringLiteral("Exportar Planilla"), this);
+    auto *imprimir = new QPushButton(QStringLiteral("Imprimir Planilla"), this);
+    auto *cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    for (QPushButton *boton : {exportar, imprimir, cerrar}) {
+        boton->setAutoDefault(false);
+        boton->setMinimumWidth(130);
+    }
+    connect(exportar, &QPushButton::clicked, this, &TFDetalleSaldo::exportar);
+    connect(imprimir, &QPushButton::clicked, this, &TFDetalleSaldo::imprimir);
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(saldoTitulo);
+    pie->addWidget(saldoValor);
+    pie->addStretch();
+    pie->addWidget(exportar);
+    pie->addWidget(imprimir);
+    pie->addWidget(cerrar);
+
+    auto *principal = new QVBoxLayout(this);
+    principal->setContentsMargins(12, 12, 12, 12);
+    principal->addWidget(explicacion);
+    principal->addWidget(m_tabla, 1);
+    principal->addLayout(pie);
+    resize(ancho + 48, 480);
+
+    std::vector<ColumnaInforme> columnasInforme;
+    for (int c = 0; c < columnas; ++c) {
+        const ColumnaLista &columna = m_detalle.columnas[static_cast<size_t>(c)];
+        columnasInforme.push_back(
+            {columna.titulo, kAnchosImpresos[c], alineacion(columna.alineacion), c == columnas - 1});
+    }
+    // The balance is the sum of the months' own balances: the listing totals the last column.
+    m_listado = std::make_unique<ListadoTabular>(std::move(columnasInforme), m_simbolo);
+    for (size_t f = 0; f < m_detalle.filas.size(); ++f)
+        m_listado->agregarFila(m_detalle.filas[f], {m_saldo.detalle[f].saldo});
+    m_listado->setTituloTotales(QStringLiteral("Saldo:"));
+}
+
+TFDetalleSaldo::~TFDetalleSaldo() = default;
+
+QString TFDetalleSaldo::textoSaldo() const
+{
+    return m_saldo.texto(true, m_simbolo);
+}
+
+bool TFDetalleSaldo::exportarPlanilla(const QString &archivo)
+{
+    if (ExportarListaCSV(m_detalle, archivo))
+        return true;
+    m_avisador->error(QStringLiteral("No se pudo escribir el archivo:\r") + archivo);
+    return false;
+}
+
+std::unique_ptr<InformeBandas> TFDetalleSaldo::informe() const
+{
+    EncabezadoInforme encabezado = EncabezadoDeLaOficina(m_db, QStringLiteral("Detalle de periodos y saldo"),
+                                                         QStringLiteral("Dirección del Inmueble: ") + m_direccion);
+    const ConfiguracionLocal ini;
+    encabezado.margenIzquierdoMm = ini.margenIzquierdo(10);
+    encabezado.margenArribaMm = ini.margenArriba(10);
+    return m_listado->informe(std::move(encabezado));
+}
+
+void TFDetalleSaldo::exportar()
+{
+    QFileDialog dialogo(this, QStringLiteral("Exportacion de datos"), QString(), QStringLiteral("CSV Excel (*.csv)"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    exportarPlanilla(dialogo.selectedFiles().first());
+}
+
+void TFDetalleSaldo::imprimir()
+{
+    const std::unique_ptr<InformeBandas> documento = informe();
+    TFVistaPrevia::mostrar(*documento, this);
+}
+
+}  // namespace tenvora
