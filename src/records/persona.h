@@ -3,6 +3,7 @@
 #include "records/campopersonalizadodata.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
