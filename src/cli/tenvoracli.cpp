@@ -37,6 +37,7 @@ TenvoraCli::TenvoraCli()
 {
     registrarComandosOficina(*this);
     registrarComandosRegistros(*this);
+    registrarComandosLiquidaciones(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)

@@ -46,6 +46,7 @@ private:
 // Each subsystem adds its own commands (cli/comandos*.cpp).
 void registrarComandosOficina(TenvoraCli &cli);
 void registrarComandosRegistros(TenvoraCli &cli);
+void registrarComandosLiquidaciones(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);

@@ -1,0 +1,227 @@
+#include "cli/tenvoracli.h"
+
+#include "core/basedatos.h"
+#include "core/dmodule1.h"
+#include "core/errorconversion.h"
+#include "core/esquema.h"
+#include "core/oficina.h"
+#include "core/reloj.h"
+#include "records/cargacontratos.h"
+#include "settlements/cargaliquidaciones.h"
+#include "settlements/proyeccionliquidaciones.h"
+#include "settlements/saldocontrato.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace tenvora {
+
+namespace {
+
+// The working table of the projection command; temporary, so it goes with the connection.
+const QString kTablaProyeccion = QStringLiteral("liquidaciones_temporal_cli");
+
+double importeJson(Monto monto)
+{
+    return monto.redondeado(2).aDouble();
+}
+
+qint64 idContrato(const QString &texto)
+{
+    bool ok = false;
+    const qint64 id = texto.toLongLong(&ok);
+    if (!ok)
+        throw ErrorUso(QStringLiteral("El número de contrato debe ser un entero: \"%1\".").arg(texto));
+    return id;
+}
+
+QString periodo(const QString &texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+    if (!forma.match(texto).hasMatch())
+        throw ErrorUso(QStringLiteral("El período debe tener el formato aaaamm: \"%1\".").arg(texto));
+    return texto;
+}
+
+TContrato contrato(BaseDatos &db, qint64 idcontrato)
+{
+    const std::optional<TContrato> c = obtenerContrato(db, idcontrato);
+    if (!c)
+        throw ErrorRechazo(QStringLiteral("No existe el contrato %1.").arg(idcontrato));
+    return *c;
+}
+
+// How each column of liquidaciones is written: money rounded to cents, the
+// commission and interest rates with their four decimals, whole numbers and texts.
+class EscritorFilas {
+public:
+    EscritorFilas()
+    {
+        static const QStringList tasas = {QStringLiteral("monto_admin"), QStringLiteral("monto_punitorios"),
+                                          QStringLiteral("porc_admin"), QStringLiteral("porc_punitorios")};
+        for (const ColumnaEsquema &c : Esquema::tabla(QStringLiteral("liquidaciones"))->columnas) {
+            Tipo tipo = Tipo::Texto;
+            if (tasas.contains(c.nombre))
+                tipo = Tipo::Tasa;
+            else if (c.tipo.startsWith(QStringLiteral("NUMERIC")))
+                tipo = Tipo::Importe;
+            else if (c.tipo.startsWith(QStringLiteral("INTEGER")))
+                tipo = Tipo::Entero;
+            m_tipos.insert(c.nombre, tipo);
+        }
+    }
+
+    QJsonObject fila(const QSqlQuery &q) const
+    {
+        QJsonObject objeto;
+        const QSqlRecord registro = q.record();
+        for (int i = 0; i < registro.count(); ++i) {
+            const QString nombre = registro.fieldName(i);
+            const QVariant valor = q.value(i);
+            if (valor.isNull()) {
+                objeto.insert(nombre, QJsonValue::Null);
+                continue;
+            }
+            switch (m_tipos.value(nombre, Tipo::Texto)) {
+            case Tipo::Importe:
+                objeto.insert(nombre, importeJson(Monto::desdeValorBase(valor)));
+                break;
+            case Tipo::Tasa:
+                objeto.insert(nombre, Monto::desdeValorBase(valor).aDouble());
+                break;
+            case Tipo::Entero:
+                objeto.insert(nombre, valor.toLongLong());
+                break;
+            case Tipo::Texto:
+                objeto.insert(nombre, valor.toString());
+                break;
+            }
+        }
+        return objeto;
+    }
+
+    QJsonArray filas(BaseDatos &db, const QString &sql, const Parametros &parametros) const
+    {
+        QJsonArray lista;
+        db.recorrer(sql, parametros, [&](const QSqlQuery &q) { lista.append(fila(q)); });
+        return lista;
+    }
+
+private:
+    enum class Tipo { Importe, Tasa, Entero, Texto };
+    QHash<QString, Tipo> m_tipos;
+};
+
+QJsonObject item(const TAdicionalDescuento &a)
+{
+    return {{QStringLiteral("id"), a.id},
+            {QStringLiteral("idliquidacion"), a.idliquidacion},
+            {QStringLiteral("monto"), importeJson(a.importe())},
+            {QStringLiteral("concepto"), a.concepto},
+            {QStringLiteral("para"), a.para},
+            {QStringLiteral("tipo"), a.tipo},
+            {QStringLiteral("fechahora"), a.fechahora}};
+}
+
+QJsonObject mes(BaseDatos &db, qint64 idcontrato, const QString &mesPago)
+{
+    contrato(db, idcontrato);
+    const ListaLiquidaciones lista = ObtenerLiquidacionesContrato(db, idcontrato);
+    QJsonArray items;
+    const qint32 primera = TLiquidacion::GetIDPrimeraLiquidacionMes(lista, mesPago);
+    if (primera > 0) {
+        for (const TAdicionalDescuento &a : ObtenerAdicionalesDescuentos(db, primera))
+            items.append(item(a));
+    }
+    return {{QStringLiteral("totalAPagar"), importeJson(TLiquidacion::GetTotalAPagarMes(lista, mesPago))},
+            {QStringLiteral("totalPagado"), importeJson(TLiquidacion::GetTotalPagadoMes(lista, mesPago))},
+            {QStringLiteral("liquidaciones"),
+             EscritorFilas().filas(db,
+                                   QStringLiteral("SELECT * FROM liquidaciones WHERE idcontrato = :c AND mes_pago = :m"
+                                                  " ORDER BY id"),
+                                   {{QStringLiteral(":c"), idcontrato}, {QStringLiteral(":m"), mesPago}})},
+            {QStringLiteral("items"), items}};
+}
+
+QJsonObject saldo(BaseDatos &db, qint64 idcontrato)
+{
+    const SaldoContrato s = CalcularSaldoContrato(db, contrato(db, idcontrato), Reloj::hoy());
+    QJsonArray detalle;
+    for (const DetalleSaldoMes &d : s.detalle) {
+        detalle.append(QJsonObject{{QStringLiteral("cuota"), d.cuota},
+                                   {QStringLiteral("periodo"), d.periodo},
+                                   {QStringLiteral("fechaInicio"), d.fechaInicio},
+                                   {QStringLiteral("fechaFin"), d.fechaFin},
+                                   {QStringLiteral("vencimiento"), d.vencimiento},
+                                   {QStringLiteral("total"), importeJson(d.total)},
+                                   {QStringLiteral("pagado"), importeJson(d.pagado)},
+                                   {QStringLiteral("saldo"), importeJson(d.saldo)}});
+    }
+    return {{QStringLiteral("disponible"), s.disponible},
+            {QStringLiteral("saldo"), s.disponible ? QJsonValue(importeJson(s.saldo)) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("detalle"), detalle}};
+}
+
+QJsonArray proyeccion(BaseDatos &db, const QString &desde, const QString &hasta)
+{
+    CrearLiquidacionesTemporal(db, desde, hasta, kTablaProyeccion);
+    GenerarLiquidacionesTemporal(db, desde, hasta, kTablaProyeccion);
+    const QJsonArray filas =
+        EscritorFilas().filas(db,
+                              QStringLiteral("SELECT * FROM %1 WHERE mes_pago >= :desde AND mes_pago <= :hasta"
+                                             " ORDER BY idcontrato, mes_pago, id")
+                                  .arg(kTablaProyeccion),
+                              {{QStringLiteral(":desde"), desde}, {QStringLiteral(":hasta"), hasta}});
+    BorrarLiquidacionesTemporal(db, kTablaProyeccion);
+    return filas;
+}
+
+// Runs a command on the office's database; a date or amount that cannot be
+// read is refused with its message.
+template <typename Funcion>
+QJsonValue enLaOficina(Funcion funcion)
+{
+    TDModule1 modulo;
+    QString error;
+    if (!modulo.abrir(Oficina::archivoIni(), &error))
+        throw ErrorRechazo(error);
+    try {
+        return QJsonValue(funcion(modulo.db()));
+    } catch (const ErrorConversion &e) {
+        throw ErrorRechazo(e.mensaje());
+    }
+}
+
+}  // namespace
+
+void registrarComandosLiquidaciones(TenvoraCli &cli)
+{
+    cli.agregar(QStringLiteral("mes"), QStringLiteral("mes <idcontrato> <aaaamm>"), [](QStringList argumentos) {
+        if (argumentos.size() != 2)
+            throw ErrorUso(QStringLiteral("mes necesita el número de contrato y el período."));
+        const qint64 id = idContrato(argumentos[0]);
+        const QString p = periodo(argumentos[1]);
+        return enLaOficina([&](BaseDatos &db) { return mes(db, id, p); });
+    });
+    cli.agregar(QStringLiteral("saldo"), QStringLiteral("saldo <idcontrato>"), [](QStringList argumentos) {
+        if (argumentos.size() != 1)
+            throw ErrorUso(QStringLiteral("saldo necesita el número de contrato."));
+        const qint64 id = idContrato(argumentos[0]);
+        return enLaOficina([&](BaseDatos &db) { return saldo(db, id); });
+    });
+    cli.agregar(QStringLiteral("proyeccion"), QStringLiteral("proyeccion <desde aaaamm> <hasta aaaamm>"),
+                [](QStringList argumentos) {
+                    if (argumentos.size() != 2)
+                        throw ErrorUso(QStringLiteral("proyeccion necesita los períodos desde y hasta."));
+                    const QString desde = periodo(argumentos[0]);
+                    const QString hasta = periodo(argumentos[1]);
+                    if (desde > hasta)
+                        throw ErrorUso(QStringLiteral("El período desde no puede ser posterior al período hasta."));
+                    return enLaOficina([&](BaseDatos &db) { return proyeccion(db, desde, hasta); });
+                });
+}
+
+}  // namespace tenvora
