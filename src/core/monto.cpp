@@ -222,4 +222,11 @@ Monto Monto::porcentaje(Monto porcentaje) const
     return Monto(static_cast<qint64>(dividirRedondeando<__int128>(producto, kEscala * 100)));
 }
 
+Monto CentavosDeFraccion(__int128 numerador, __int128 denominador)
+{
+    constexpr qint64 kPorCentavo = Monto::kEscala / 100;
+    const __int128 centavos = dividirRedondeando<__int128>(numerador, denominador * kPorCentavo);
+    return Monto::desdeDiezmilesimos(static_cast<qint64>(centavos * kPorCentavo));
+}
+
 }  // namespace tenvora

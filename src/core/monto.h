@@ -64,4 +64,9 @@ private:
     qint64 m_valor = 0;
 };
 
+// The exact fraction numerador / denominador of ten-thousandths rounded to
+// cents, halves away from zero: fees and interest worked out from their rates
+// without an intermediate rounding.
+Monto CentavosDeFraccion(__int128 numerador, __int128 denominador);
+
 }  // namespace tenvora

@@ -2,19 +2,6 @@
 
 namespace tenvora {
 
-namespace {
-
-__int128 dividirRedondeando(__int128 n, __int128 divisor)
-{
-    __int128 cociente = n / divisor;
-    const __int128 resto = n % divisor;
-    if ((resto < 0 ? -resto : resto) * 2 >= divisor)
-        cociente += n < 0 ? -1 : 1;
-    return cociente;
-}
-
-}  // namespace
-
 Monto CalcularHonorarios(int tipoMontoAdmin, int tipoFacturaHonorarios, Monto importe, Monto punitorios,
                          Monto montoAdmin)
 {
@@ -41,9 +28,7 @@ Monto CalcularHonorarios(int tipoMontoAdmin, int tipoFacturaHonorarios, Monto im
         numerador *= 121;
         denominador *= 100;
     }
-    constexpr qint64 kDiezmilesimosPorCentavo = Monto::kEscala / 100;
-    const __int128 centavos = dividirRedondeando(numerador, denominador * kDiezmilesimosPorCentavo);
-    return Monto::desdeDiezmilesimos(static_cast<qint64>(centavos * kDiezmilesimosPorCentavo));
+    return CentavosDeFraccion(numerador, denominador);
 }
 
 }  // namespace tenvora
