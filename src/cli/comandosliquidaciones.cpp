@@ -1,6 +1,8 @@
 #include "cli/tenvoracli.h"
 
+#include "core/avisador.h"
 #include "core/basedatos.h"
+#include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/errorconversion.h"
 #include "core/esquema.h"
@@ -8,7 +10,10 @@
 #include "core/reloj.h"
 #include "records/cargacontratos.h"
 #include "settlements/cargaliquidaciones.h"
+#include "settlements/guardadoliquidacion.h"
+#include "settlements/modelonuevaliquidacion.h"
 #include "settlements/proyeccionliquidaciones.h"
+#include "settlements/recibo.h"
 #include "settlements/saldocontrato.h"
 
 #include <QJsonArray>
@@ -195,6 +200,132 @@ QJsonValue enLaOficina(Funcion funcion)
     }
 }
 
+// Payments ---------------------------------------------------------------------
+
+// The user who typed the command already chose: every question is answered
+// "Sí"; messages are kept, and a refusal becomes the command's error.
+class AvisadorLinea : public Avisador {
+public:
+    void informar(const QString &texto, const QString & = {}) override { avisos << texto; }
+    void advertir(const QString &texto, const QString & = {}) override { avisos << texto; }
+    void error(const QString &texto, const QString & = {}) override { avisos << texto; }
+    bool preguntar(const QString &, const QString & = {}) override { return true; }
+    QStringList avisos;
+};
+
+qint64 idLiquidacion(const QString &texto)
+{
+    bool ok = false;
+    const qint64 id = texto.toLongLong(&ok);
+    if (!ok)
+        throw ErrorUso(QStringLiteral("El número de liquidación debe ser un entero: \"%1\".").arg(texto));
+    return id;
+}
+
+template <typename Funcion>
+QJsonValue conModulo(Funcion funcion)
+{
+    TDModule1 modulo;
+    QString error;
+    if (!modulo.abrir(Oficina::archivoIni(), &error))
+        throw ErrorRechazo(error);
+    try {
+        return QJsonValue(funcion(modulo));
+    } catch (const ErrorConversion &e) {
+        throw ErrorRechazo(e.mensaje());
+    }
+}
+
+struct PedidoLiquidar {
+    qint64 idcontrato = 0;
+    QString mesPago;
+    QString pagado;
+    QString fecha;
+    QString fechaPropietario;
+    QString punitorios;  // empty, "auto" or an amount
+    QString notaInquilino;
+    QString notaPropietario;
+    QString notaInterna;
+    bool conNotaInquilino = false;
+    bool conNotaPropietario = false;
+    bool conNotaInterna = false;
+};
+
+// "Nueva Liquidación" and "Aceptar" for one month, through the dialog's own model.
+QJsonObject liquidar(TDModule1 &modulo, const PedidoLiquidar &p)
+{
+    using Campo = ModeloNuevaLiquidacion::Campo;
+    AvisadorLinea avisos;
+    const bool desdeInicio = ConfiguracionLocal().entero(claveini::PunitoriosDesdeInicio) == 1;
+    std::optional<ModeloNuevaLiquidacion> m =
+        ModeloNuevaLiquidacion::paraContrato(modulo, avisos, p.idcontrato, desdeInicio);
+    if (!m)
+        throw ErrorRechazo(QStringLiteral("No existe el contrato %1.").arg(p.idcontrato));
+    m->abrirNuevoPago();
+    if (!m->fijarPeriodo(p.mesPago))
+        throw ErrorRechazo(QStringLiteral("El período %1 no está entre los años que ofrece el diálogo (%2 a %3).")
+                               .arg(p.mesPago)
+                               .arg(m->anios().first())
+                               .arg(m->anios().last()));
+    const auto escribir = [&m](Campo campo, const QString &texto, const QString &opcion) {
+        if (!m->setTexto(campo, texto))
+            throw ErrorRechazo(QStringLiteral("%1: \"%2\" no es un importe válido.").arg(opcion, texto));
+    };
+    escribir(Campo::MontoPagado, p.pagado, QStringLiteral("--pagado"));
+    // Dates are read on "Aceptar", which refuses one that is not a day.
+    if (!p.fecha.isEmpty())
+        m->setTexto(Campo::FechaInquilino, p.fecha);
+    if (!p.fechaPropietario.isEmpty())
+        m->setTexto(Campo::FechaPropietario, p.fechaPropietario);
+    avisos.avisos.clear();  // a month without a price only warns
+    if (!p.punitorios.isEmpty()) {
+        m->modificarMontosDelMes();
+        if (p.punitorios == QStringLiteral("auto")) {
+            m->calcularPunitorios();  // the late days the dialog counted to today
+            if (!avisos.avisos.isEmpty())
+                throw ErrorRechazo(avisos.avisos.last());
+        } else {
+            escribir(Campo::Punitorios, p.punitorios, QStringLiteral("--punitorios"));
+        }
+    }
+    if (p.conNotaInquilino)
+        m->setTexto(Campo::NotasInquilino, p.notaInquilino);
+    if (p.conNotaPropietario) {
+        // Typed after what the dialog already put there (the tenant's extras).
+        const QString actual = m->texto(Campo::NotasPropietario);
+        m->setTexto(Campo::NotasPropietario, actual.isEmpty() ? p.notaPropietario : actual + kSaltoNotas + p.notaPropietario);
+    }
+    if (p.conNotaInterna)
+        m->setTexto(Campo::NotasInternas, p.notaInterna);
+    if (!m->guardar())
+        throw ErrorRechazo(avisos.avisos.isEmpty() ? QStringLiteral("No se pudo guardar la liquidación.")
+                                                   : avisos.avisos.last());
+    return {{QStringLiteral("idliquidacion"), m->idliquidacion()}};
+}
+
+QJsonObject borrarLiquidacion(TDModule1 &modulo, qint64 idliquidacion)
+{
+    AvisadorLinea avisos;
+    switch (EliminarLiquidacion(modulo, avisos, idliquidacion)) {
+    case ResultadoEliminacion::Eliminada:
+        return {{QStringLiteral("idliquidacion"), idliquidacion}};
+    case ResultadoEliminacion::Inexistente:
+        throw ErrorRechazo(QStringLiteral("No existe la liquidación %1.").arg(idliquidacion));
+    case ResultadoEliminacion::Rechazada:
+    case ResultadoEliminacion::Cancelada:
+        break;
+    }
+    throw ErrorRechazo(avisos.avisos.isEmpty() ? kNoPuedeBorrarPrimera : avisos.avisos.last());
+}
+
+QJsonObject reciboNumero(BaseDatos &db, qint64 idliquidacion)
+{
+    const TLiquidacion fila = ObtenerLiquidacion(db, idliquidacion);
+    if (fila.id == 0)
+        throw ErrorRechazo(QStringLiteral("No existe la liquidación %1.").arg(idliquidacion));
+    return {{QStringLiteral("numero"), EmitirNroReciboInquilino(db, fila)}};
+}
+
 }  // namespace
 
 void registrarComandosLiquidaciones(TenvoraCli &cli)
@@ -221,6 +352,44 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     if (desde > hasta)
                         throw ErrorUso(QStringLiteral("El período desde no puede ser posterior al período hasta."));
                     return enLaOficina([&](BaseDatos &db) { return proyeccion(db, desde, hasta); });
+                });
+    cli.agregar(QStringLiteral("liquidar"),
+                QStringLiteral("liquidar <idcontrato> <aaaamm> --pagado <monto> [--fecha dd/mm/aaaa]"
+                               " [--fecha-propietario dd/mm/aaaa] [--punitorios auto|<monto>] [--nota-inquilino T]"
+                               " [--nota-propietario T] [--nota-interna T]"),
+                [](QStringList argumentos) {
+                    PedidoLiquidar p;
+                    const auto nota = [&argumentos](const QString &opcion, QString &texto, bool &presente) {
+                        presente = argumentos.contains(opcion);
+                        texto = tomarValor(argumentos, opcion);
+                    };
+                    const bool conPagado = argumentos.contains(QStringLiteral("--pagado"));
+                    p.pagado = tomarValor(argumentos, QStringLiteral("--pagado"));
+                    p.fecha = tomarValor(argumentos, QStringLiteral("--fecha"));
+                    p.fechaPropietario = tomarValor(argumentos, QStringLiteral("--fecha-propietario"));
+                    p.punitorios = tomarValor(argumentos, QStringLiteral("--punitorios"));
+                    nota(QStringLiteral("--nota-inquilino"), p.notaInquilino, p.conNotaInquilino);
+                    nota(QStringLiteral("--nota-propietario"), p.notaPropietario, p.conNotaPropietario);
+                    nota(QStringLiteral("--nota-interna"), p.notaInterna, p.conNotaInterna);
+                    if (argumentos.size() != 2 || !conPagado)
+                        throw ErrorUso(QStringLiteral("liquidar necesita el número de contrato, el período y --pagado."));
+                    p.idcontrato = idContrato(argumentos[0]);
+                    p.mesPago = periodo(argumentos[1]);
+                    return conModulo([&](TDModule1 &modulo) { return liquidar(modulo, p); });
+                });
+    cli.agregar(QStringLiteral("borrar-liquidacion"), QStringLiteral("borrar-liquidacion <idliquidacion>"),
+                [](QStringList argumentos) {
+                    if (argumentos.size() != 1)
+                        throw ErrorUso(QStringLiteral("borrar-liquidacion necesita el número de liquidación."));
+                    const qint64 id = idLiquidacion(argumentos[0]);
+                    return conModulo([&](TDModule1 &modulo) { return borrarLiquidacion(modulo, id); });
+                });
+    cli.agregar(QStringLiteral("recibo-numero"), QStringLiteral("recibo-numero <idliquidacion>"),
+                [](QStringList argumentos) {
+                    if (argumentos.size() != 1)
+                        throw ErrorUso(QStringLiteral("recibo-numero necesita el número de liquidación."));
+                    const qint64 id = idLiquidacion(argumentos[0]);
+                    return conModulo([&](TDModule1 &modulo) { return reciboNumero(modulo.db(), id); });
                 });
 }
 

@@ -1,0 +1,158 @@
+#include "cli/tenvoracli.h"
+
+#include "core/reloj.h"
+#include "settlements/oficinaliquidaciones.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace tenvora {
+namespace {
+
+struct Corrida {
+    int estado = 0;
+    QString salida;
+    QString errores;
+    QJsonObject json() const { return QJsonDocument::fromJson(salida.toUtf8()).object(); }
+};
+
+class PagosCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        idcontrato = oficina.contrato();
+        oficina.servicio(idcontrato, 1, 4, 3500, QStringLiteral("cuota 4"), true);
+    }
+    void TearDown() override
+    {
+        Reloj::fijarHoy({});
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    Corrida correr(const QStringList &argumentos)
+    {
+        Corrida c;
+        QTextStream out(&c.salida);
+        QTextStream err(&c.errores);
+        c.estado = TenvoraCli().ejecutar(QStringList{"--hoy", "20240415"} + argumentos, out, err);
+        out.flush();
+        err.flush();
+        return c;
+    }
+    QVariant columna(qint64 id, const char *nombre)
+    {
+        return oficina.db().valor(QStringLiteral("SELECT %1 FROM liquidaciones WHERE id = :id").arg(nombre), {{":id", id}});
+    }
+
+    prueba::OficinaLiquidaciones oficina;
+    qint64 idcontrato = 0;
+    QString c() const { return QString::number(idcontrato); }
+};
+
+TEST_F(PagosCliTest, LiquidarElMesEnDosPagosComoElDialogo)
+{
+    const Corrida primera = correr({"liquidar", c(), "202404", "--pagado", "60000", "--punitorios", "auto",
+                                    "--nota-inquilino", "Dijo \"hola\"", "--nota-propietario", "al dueño",
+                                    "--nota-interna", "interna"});
+    ASSERT_EQ(primera.estado, 0) << primera.errores.toStdString();
+    const qint64 id1 = primera.json().value("idliquidacion").toInteger();
+    ASSERT_GT(id1, 0);
+    EXPECT_DOUBLE_EQ(columna(id1, "punitorios").toDouble(), 2500);  // 5 days at 0.5 % of 100000
+    EXPECT_DOUBLE_EQ(columna(id1, "monto_pagado").toDouble(), 60000);
+    EXPECT_DOUBLE_EQ(columna(id1, "adicionales").toDouble(), 3500);
+    EXPECT_DOUBLE_EQ(columna(id1, "honorarios").toDouble(), 6050);
+    EXPECT_EQ(columna(id1, "fecha_liquidacion").toString(), "20240415");
+    EXPECT_EQ(columna(id1, "cuota").toInt(), 4);
+    EXPECT_EQ(columna(id1, "notas_inquilino_manual").toString(), "Dijo \"hola\"");
+    EXPECT_EQ(columna(id1, "notas_propietario_manual").toString(), "* Adic. Inq.: $3500.- [ABL] cuota 4\r\nal dueño");
+    EXPECT_EQ(columna(id1, "notas_internas").toString(), "interna");
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM adicionalesdescuentos"), 2);
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM tasas"), 1);
+
+    const Corrida segunda = correr({"liquidar", c(), "202404", "--pagado", "46000", "--fecha", "16/04/2024",
+                                    "--fecha-propietario", "20/04/2024", "--punitorios", "2500"});
+    ASSERT_EQ(segunda.estado, 0) << segunda.errores.toStdString();
+    const qint64 id2 = segunda.json().value("idliquidacion").toInteger();
+    EXPECT_GT(id2, id1);
+    EXPECT_DOUBLE_EQ(columna(id2, "punitorios").toDouble(), 2500);
+    EXPECT_DOUBLE_EQ(columna(id2, "adicionales").toDouble(), 3500);
+    EXPECT_EQ(columna(id2, "fecha_liquidacion").toString(), "20240416");
+    EXPECT_EQ(columna(id2, "fecha_liquidacion_propietario").toString(), "20240420");
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM adicionalesdescuentos"), 2);
+
+    const Corrida mes = correr({"mes", c(), "202404"});
+    ASSERT_EQ(mes.estado, 0);
+    EXPECT_DOUBLE_EQ(mes.json().value("totalAPagar").toDouble(), 106000);
+    EXPECT_DOUBLE_EQ(mes.json().value("totalPagado").toDouble(), 106000);
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Fechas Liquidacion.%'"), 2);
+}
+
+TEST_F(PagosCliTest, DatosMalosSeRechazanSinCambiarNada)
+{
+    struct Caso {
+        QStringList argumentos;
+        int estado;
+        const char *mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {{"liquidar", c(), "202404", "--pagado", "abc"}, 1, "--pagado: \"abc\" no es un importe válido."},
+        {{"liquidar", c(), "202404", "--pagado", "5-3"}, 1, "Monto Pagado: \"5-3\" no es un importe válido."},
+        {{"liquidar", c(), "202404", "--pagado", "1", "--punitorios", "mucho"}, 1,
+         "--punitorios: \"mucho\" no es un importe válido."},
+        {{"liquidar", c(), "202404", "--pagado", "1", "--fecha", "31/02/2024"}, 1,
+         "Fecha del Pago del Inquilino: \"31/02/2024\" no es una fecha válida."},
+        {{"liquidar", c(), "202404", "--pagado", "1", "--fecha-propietario", "ayer"}, 1,
+         "Fecha del Pago al Propietario: \"ayer\" no es una fecha válida."},
+        {{"liquidar", "4711", "202404", "--pagado", "1"}, 1, "No existe el contrato 4711."},
+        {{"liquidar", c(), "203001", "--pagado", "1"}, 1, "El período 203001 no está entre los años que ofrece el diálogo (2021 a 2027)."},
+        {{"liquidar", c(), "202404"}, 2, "liquidar necesita el número de contrato, el período y --pagado."},
+        {{"liquidar", c(), "2024-04", "--pagado", "1"}, 2, "El período debe tener el formato aaaamm"},
+        {{"liquidar", c(), "202404", "--pagado"}, 2, "Falta el valor de --pagado."},
+        {{"borrar-liquidacion", "99"}, 1, "No existe la liquidación 99."},
+        {{"borrar-liquidacion", "uno"}, 2, "El número de liquidación debe ser un entero"},
+        {{"recibo-numero", "99"}, 1, "No existe la liquidación 99."},
+        {{"recibo-numero"}, 2, "recibo-numero necesita el número de liquidación."},
+    };
+    for (const Caso &caso : casos) {
+        const Corrida r = correr(caso.argumentos);
+        EXPECT_EQ(r.estado, caso.estado) << caso.argumentos.join(' ').toStdString();
+        EXPECT_TRUE(r.errores.contains(QString::fromUtf8(caso.mensaje)))
+            << caso.argumentos.join(' ').toStdString() << ": " << r.errores.toStdString();
+        EXPECT_TRUE(r.salida.isEmpty());
+    }
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM liquidaciones"), 0);
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE '%Liquidacion%'"), 0);
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM recibos"), 0);
+}
+
+TEST_F(PagosCliTest, BorrarLiquidacionYNumerosDeRecibo)
+{
+    const qint64 id1 = correr({"liquidar", c(), "202404", "--pagado", "60000"}).json().value("idliquidacion").toInteger();
+    const qint64 id2 = correr({"liquidar", c(), "202404", "--pagado", "46000"}).json().value("idliquidacion").toInteger();
+    ASSERT_GT(id2, id1);
+
+    oficina.db().ejecutar("UPDATE configuracion SET recibo_numero = 41");
+    for (int esperado : {41, 42}) {
+        const Corrida r = correr({"recibo-numero", QString::number(id2)});
+        ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
+        EXPECT_EQ(r.json(), (QJsonObject{{"numero", esperado}}));
+    }
+    EXPECT_EQ(oficina.contar("SELECT recibo_numero FROM configuracion"), 43);
+
+    const Corrida rechazo = correr({"borrar-liquidacion", QString::number(id1)});
+    EXPECT_EQ(rechazo.estado, 1);
+    EXPECT_EQ(rechazo.errores, "No puede borrar esta liquidación, sin antes eliminar las adicionales del mismo mes\n");
+    const Corrida segunda = correr({"borrar-liquidacion", QString::number(id2)});
+    ASSERT_EQ(segunda.estado, 0) << segunda.errores.toStdString();
+    EXPECT_EQ(segunda.json(), (QJsonObject{{"idliquidacion", id2}}));
+    ASSERT_EQ(correr({"borrar-liquidacion", QString::number(id1)}).estado, 0);
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM liquidaciones"), 0);
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM adicionalesdescuentos"), 0);
+    EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM recibos"), 2);  // numbers handed out stay
+}
+
+}  // namespace
+}  // namespace tenvora
