@@ -29,7 +29,11 @@ function(tenvora_test name dir)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} tenvora_testsupport GTest::gtest)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TENVORA_HOY=;TENVORA_HOME=${CMAKE_CURRENT_BINARY_DIR}/oficina-${name}"
-    TIMEOUT 600)
+  set(entorno "QT_QPA_PLATFORM=offscreen;TENVORA_HOY=;TENVORA_HOME=${CMAKE_CURRENT_BINARY_DIR}/oficina-${name}")
+  # Test offices live in memory where the machine offers it: every commit of a
+  # throw-away database would otherwise wait for the disk.
+  if(IS_DIRECTORY /dev/shm)
+    list(APPEND entorno "TMPDIR=/dev/shm")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 600)
 endfunction()
