@@ -8,6 +8,7 @@
 #include "records/cargacontratos.h"
 #include "settlements/totalesserviciosfijos.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -188,39 +189,37 @@ const std::vector<std::pair<QString, QString>> &columnasConstantes()
     return columnas;
 }
 
-// Inserts the rows a batch at a time: one statement per batch keeps the
-// number of statements small on a big office.
+// Inserts the rows with one statement prepared once, values bound by
+// position: a projection may add thousands of rows.
 void insertarProyectadas(BaseDatos &db, const QString &tabla, const ListaLiquidaciones &filas)
 {
-    constexpr int kPorSentencia = 50;
     QStringList columnas = columnasVariables();
-    QStringList constantes;
+    QStringList valores;
+    for (int v = 0; v < static_cast<int>(columnasVariables().size()); ++v)
+        valores << QStringLiteral("?");
     for (const auto &[columna, literal] : columnasConstantes()) {
         columnas << columna;
-        constantes << literal;
+        valores << literal;
     }
-    const QString cabecera =
-        QStringLiteral("INSERT INTO temp.%1 (%2) VALUES ").arg(tabla, columnas.join(QStringLiteral(", ")));
-    const int variables = static_cast<int>(columnasVariables().size());
+    const QString sql = QStringLiteral("INSERT INTO temp.%1 (%2) VALUES (%3)")
+                            .arg(tabla, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    const auto fallar = [&sql](const QSqlQuery &q) {
+        throw ErrorSql(q.lastError().text(), sql, std::source_location::current());
+    };
 
     Transaccion transaccion(db);
-    for (size_t inicio = 0; inicio < filas.size(); inicio += kPorSentencia) {
-        const size_t fin = std::min(filas.size(), inicio + kPorSentencia);
-        QStringList tuplas;
-        Parametros parametros;
-        parametros.reserve((fin - inicio) * static_cast<size_t>(variables));
-        for (size_t i = inicio; i < fin; ++i) {
-            const QVariantList valores = valoresVariables(filas[i]);
-            QStringList marcas;
-            for (int v = 0; v < variables; ++v) {
-                const QString marca = QStringLiteral(":v%1_%2").arg(i - inicio).arg(v);
-                marcas << marca;
-                parametros.emplace_back(marca, valores[v]);
-            }
-            tuplas << QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QStringLiteral(", ") +
-                          constantes.join(QStringLiteral(", ")) + QLatin1Char(')');
+    QSqlQuery insercion(db.conexion());
+    if (!insercion.prepare(sql))
+        fallar(insercion);
+    for (const TLiquidacion &l : filas) {
+        const QVariantList fila = valoresVariables(l);
+        for (int i = 0; i < fila.size(); ++i) {
+            const QVariant &v = fila[i];
+            insercion.bindValue(i, v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QString(""))
+                                                                                              : v);
         }
-        db.ejecutar(cabecera + tuplas.join(QStringLiteral(", ")), parametros);
+        if (!insercion.exec())
+            fallar(insercion);
     }
     transaccion.confirmar();
 }
@@ -273,9 +272,11 @@ int CrearLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QStrin
     const QString tabla = nombreTabla(nombre);
     CrearTablaLiquidacionesTemporalVacia(db, tabla);
     const QString columnas = columnasLiquidaciones();
-    return db.ejecutar(QStringLiteral("INSERT INTO temp.%1 (%2) SELECT %2 FROM main.liquidaciones WHERE idcontrato IN"
+    // One pass over the table in id order (the unary + keeps SQLite off the
+    // contract index, whose order would force a sort of every row).
+    return db.ejecutar(QStringLiteral("INSERT INTO temp.%1 (%2) SELECT %2 FROM main.liquidaciones WHERE +idcontrato IN"
                                       " (SELECT id FROM contratos WHERE fecha_comienzo <= :fin"
-                                      " AND fecha_vencimiento >= :inicio) ORDER BY id")
+                                      " AND fecha_vencimiento >= :inicio)")
                            .arg(tabla, columnas),
                        {{QStringLiteral(":fin"), hasta + QStringLiteral("31")},
                         {QStringLiteral(":inicio"), desde + QStringLiteral("01")}});

@@ -1,0 +1,173 @@
+// Settlement computations on a synthetic office of 5,000 contracts and five
+// years of monthly settlements: one contract's balance, the twelve-month
+// report projection (and, to compare it with, one grouped SQL scan of the
+// same months), the contract screen's grid.
+//
+//   bench_liquidaciones --oficina-sintetica <carpeta>   writes the office's
+//   tenvora.db into <carpeta> for other benchmarks and exits.
+#include "oficinasintetica.h"
+
+#include "core/basedatos.h"
+#include "core/impuestos.h"
+#include "core/reloj.h"
+#include "records/cargacontratos.h"
+#include "settlements/grillaliquidaciones.h"
+#include "settlements/proyeccionliquidaciones.h"
+#include "settlements/saldocontrato.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using namespace tenvora;
+
+const QString kDesde = QStringLiteral("202407");
+const QString kHasta = QStringLiteral("202506");
+
+class Oficina {
+public:
+    static Oficina &la()
+    {
+        static Oficina oficina;
+        return oficina;
+    }
+    BaseDatos &db() { return m_db; }
+    const bench::ResumenOficinaSintetica &resumen() const { return m_resumen; }
+    qint64 contratoAlAzar() { return 1 + static_cast<qint64>(m_siguiente++ * 7919 % m_resumen.contratos); }
+
+private:
+    Oficina()
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        m_resumen = bench::CrearOficinaSintetica(m_carpeta.path());
+        std::fprintf(stderr, "Oficina sintética: %d contratos, %d liquidaciones, %d items, %d servicios, %d tasas (%lld ms)\n",
+                     m_resumen.contratos, m_resumen.liquidaciones, m_resumen.items, m_resumen.servicios, m_resumen.tasas,
+                     static_cast<long long>(reloj.elapsed()));
+        m_db.abrirSQLite(QDir(m_carpeta.path()).filePath(QStringLiteral("tenvora.db")), {});
+        Reloj::fijarHoy(bench::OpcionesOficinaSintetica().hoy);
+    }
+
+    QTemporaryDir m_carpeta;
+    BaseDatos m_db;
+    bench::ResumenOficinaSintetica m_resumen;
+    quint64 m_siguiente = 0;
+};
+
+// What the contract screen does for its balance label: read the contract,
+// its rows and services, project and add up.
+void BM_SaldoContrato(benchmark::State &estado)
+{
+    Oficina &oficina = Oficina::la();
+    int disponibles = 0;
+    for (auto _ : estado) {
+        const TContrato contrato = *obtenerContrato(oficina.db(), oficina.contratoAlAzar());
+        const SaldoContrato saldo = CalcularSaldoContrato(oficina.db(), contrato, Reloj::hoy());
+        disponibles += saldo.disponible ? 1 : 0;
+        benchmark::DoNotOptimize(saldo.saldo);
+    }
+    estado.counters["disponibles"] = disponibles;
+}
+
+// The debt reports' working table: every row of the contracts that overlap
+// twelve months copied, and one row per unsettled month projected.
+void BM_ProyeccionReporte12Meses(benchmark::State &estado)
+{
+    Oficina &oficina = Oficina::la();
+    int proyectadas = 0;
+    for (auto _ : estado) {
+        CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+        proyectadas = GenerarLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+        BorrarLiquidacionesTemporal(oficina.db());
+    }
+    estado.counters["proyectadas"] = proyectadas;
+}
+
+// The copy of the real rows alone.
+void BM_CopiaTablaTrabajo12Meses(benchmark::State &estado)
+{
+    Oficina &oficina = Oficina::la();
+    int copiadas = 0;
+    for (auto _ : estado) {
+        copiadas = CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+        BorrarLiquidacionesTemporal(oficina.db());
+    }
+    estado.counters["copiadas"] = copiadas;
+}
+
+// The projected rows alone, without writing the working table.
+void BM_ProyeccionEnMemoria12Meses(benchmark::State &estado)
+{
+    Oficina &oficina = Oficina::la();
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(ProyectarLiquidacionesReporte(oficina.db(), kDesde, kHasta).size());
+}
+
+// The yardstick: one grouped scan of the same months, every group read.
+void BM_ConsultaAgrupada12Meses(benchmark::State &estado)
+{
+    Oficina &oficina = Oficina::la();
+    for (auto _ : estado) {
+        double suma = 0;
+        int grupos = 0;
+        oficina.db().recorrer(QStringLiteral("SELECT idcontrato, mes_pago, COUNT(*), MIN(id), SUM(monto_pagado)"
+                                             " FROM liquidaciones WHERE mes_pago >= :d AND mes_pago <= :h"
+                                             " GROUP BY idcontrato, mes_pago"),
+                              {{QStringLiteral(":d"), kDesde}, {QStringLiteral(":h"), kHasta}},
+                              [&](const QSqlQuery &q) {
+                                  suma += q.value(4).toDouble();
+                                  ++grupos;
+                              });
+        benchmark::DoNotOptimize(suma);
+        estado.counters["grupos"] = grupos;
+    }
+}
+
+// The contract screen's grid: rows and bills read, lines built.
+void BM_GrillaContrato(benchmark::State &estado)
+{
+    Oficina &oficina = Oficina::la();
+    const TImpuestos impuestos = CompletarNombresImpuestos(oficina.db());
+    for (auto _ : estado) {
+        const TContrato contrato = *obtenerContrato(oficina.db(), oficina.contratoAlAzar());
+        benchmark::DoNotOptimize(
+            GrillaLiquidaciones::construir(LeerDatosGrillaLiquidaciones(oficina.db(), contrato, impuestos)).size());
+    }
+}
+
+BENCHMARK(BM_SaldoContrato)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GrillaContrato)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConsultaAgrupada12Meses)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopiaTablaTrabajo12Meses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ProyeccionEnMemoria12Meses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ProyeccionReporte12Meses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication aplicacion(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--oficina-sintetica") == 0) {
+            const QString carpeta = QString::fromLocal8Bit(argv[i + 1]);
+            const bench::ResumenOficinaSintetica r = bench::CrearOficinaSintetica(carpeta);
+            std::printf("%s: %d contratos, %d liquidaciones, %d items, %d servicios, %d tasas\n",
+                        qPrintable(QDir(carpeta).filePath(QStringLiteral("tenvora.db"))), r.contratos, r.liquidaciones,
+                        r.items, r.servicios, r.tasas);
+            return 0;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace tenvora {
+class BaseDatos;
+}
+
+namespace tenvora::bench {
+
+// A believable office for benchmarks: people, properties, contracts with
+// their rent schedules and terms, recurring services, and years of monthly
+// settlements up to a reference day (most months paid in one row, some in
+// several, some partly paid or unpaid, the last months of some contracts
+// still unsettled), with the month's items and tax bills. The same options
+// always give the same office.
+struct OpcionesOficinaSintetica {
+    int contratos = 5000;
+    QDate hoy = QDate(2025, 6, 15);  // the last month settled is this one's
+    quint32 semilla = 20250615;
+};
+
+struct ResumenOficinaSintetica {
+    int contratos = 0;
+    int liquidaciones = 0;
+    int items = 0;
+    int servicios = 0;
+    int tasas = 0;
+};
+
+// Fills an open database that has the current schema and no business rows,
+// with prepared statements in one transaction.
+ResumenOficinaSintetica GenerarOficinaSintetica(BaseDatos &db, const OpcionesOficinaSintetica &opciones = {});
+
+// Creates carpeta/tenvora.db with the current schema
+// and fills it. An existing tenvora.db there is replaced.
+ResumenOficinaSintetica CrearOficinaSintetica(const QString &carpeta, const OpcionesOficinaSintetica &opciones = {});
+
+}  // namespace tenvora::bench
