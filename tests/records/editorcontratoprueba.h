@@ -1,0 +1,76 @@
+#pragma once
+
+#include "personasprueba.h"
+#include "records/editorcontrato.h"
+
+#include <memory>
+
+namespace tenvora::prueba {
+
+// An office with what a contract needs: an owner registered as "Responsable
+// Inscripto", a property of hers, two tenants and two guarantors.
+class OficinaContratos : public OficinaPersonas {
+protected:
+    void SetUp() override
+    {
+        OficinaPersonas::SetUp();
+        propietaria = persona(1, QStringLiteral("Marta"), QStringLiteral("Fernández"));
+        db().ejecutar(QStringLiteral("UPDATE personas SET condicion_iva = 'Responsable Inscripto' WHERE id = :id"),
+                      {{QStringLiteral(":id"), propietaria}});
+        propietario2 = persona(1, QStringLiteral("Jorge"), QStringLiteral("Ruiz"));
+        casa = inmueble(propietaria, QStringLiteral("Gurruchaga"), QStringLiteral("1534"), propietario2);
+        inquilino = persona(2, QStringLiteral("Lucas"), QStringLiteral("Giménez"));
+        inquilina = persona(2, QStringLiteral("Valeria"), QStringLiteral("Sosa"));
+        garante = persona(3, QStringLiteral("Ricardo"), QStringLiteral("Giménez"));
+        garante2 = persona(3, QStringLiteral("Ana María"), QStringLiteral("López"));
+    }
+
+    ContextoEditorContrato contexto(bool icl = false, bool indexacion = false)
+    {
+        ContextoEditorContrato c;
+        c.usaIclAutomatico = icl;
+        c.usaIndexacion = indexacion;
+        c.impuestos = CompletarNombresImpuestos(db());
+        return c;
+    }
+
+    // A new contract that passes every check: 01/03/2024 to 28/02/2026,
+    // two yearly ranges, 5 % fee, due on the 10th.
+    std::unique_ptr<EditorContrato> nuevoCompleto(ContextoEditorContrato c = {})
+    {
+        if (c.impuestos.impuesto(1).isEmpty())
+            c.impuestos = CompletarNombresImpuestos(db());
+        auto e = std::make_unique<EditorContrato>(modulo, std::move(c), EditorContrato::Modo::Alta);
+        e->fijarInmueble(casa);
+        e->fijarPersona(EditorContrato::Rol::Inquilino1, inquilino);
+        e->fijarPersona(EditorContrato::Rol::Garante1, garante);
+        e->fechaComienzo = QStringLiteral("01/03/2024");
+        e->fechaVencimiento = QStringLiteral("28/02/2026");
+        e->diaVencimientoPago = QStringLiteral("10");
+        e->montoAdmin = QStringLiteral("5");
+        e->montoPunitorios = QStringLiteral("0.5");
+        e->deposito = QStringLiteral("380000");
+        e->agregarRango({1, 12, 380000, 0, 380000});
+        e->agregarRango({13, 24, 450000, 10000, 460000});
+        return e;
+    }
+
+    // A contract row written directly, as older data holds it.
+    qint64 contratoGuardado(const QString &codigo, const QString &comienzo = QStringLiteral("20230101"),
+                            const QString &vencimiento = QStringLiteral("20251231"))
+    {
+        return db().insertar(QStringLiteral("INSERT INTO contratos (codigo_interno, idinmueble, idinquilino, "
+                                            "fecha_comienzo, fecha_vencimiento, fecha_resicion, dia_vencimiento_pago, "
+                                            "monto_admin, monto_punitorios) VALUES (:codigo, :inmueble, :inquilino, "
+                                            ":comienzo, :vencimiento, '', '10', 5, 1)"),
+                             {{QStringLiteral(":codigo"), codigo},
+                              {QStringLiteral(":inmueble"), casa},
+                              {QStringLiteral(":inquilino"), inquilina},
+                              {QStringLiteral(":comienzo"), comienzo},
+                              {QStringLiteral(":vencimiento"), vencimiento}});
+    }
+
+    qint64 propietaria = 0, propietario2 = 0, casa = 0, inquilino = 0, inquilina = 0, garante = 0, garante2 = 0;
+};
+
+}  // namespace tenvora::prueba
