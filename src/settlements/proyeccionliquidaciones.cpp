@@ -6,6 +6,7 @@
 #include "core/fechas.h"
 #include "core/reloj.h"
 #include "records/cargacontratos.h"
+#include "settlements/saldocontrato.h"
 #include "settlements/totalesserviciosfijos.h"
 
 #include <QSqlError>
@@ -329,34 +330,12 @@ ListaLiquidaciones ProyectarLiquidacionesReporte(BaseDatos &db, const QString &d
             if (alquiler <= 0)
                 continue;
 
-            TLiquidacion l;
-            if (mes) {
-                l.punitorios = mes->primera.punitorios;
-                l.adicionales_inquilino = mes->primera.adicionales_inquilino;
-                l.descuentos_inquilino = mes->primera.descuentos_inquilino;
-                l.adicionales_propietario = mes->primera.adicionales_propietario;
-                l.descuentos_propietario = mes->primera.descuentos_propietario;
-            } else {
-                const int calendario = m.mid(4, 2).toInt();
-                l.adicionales_inquilino = fijos.adicionalesInquilino(calendario);
-                l.descuentos_propietario = fijos.descuentosPropietario(calendario);
-            }
-            l.idcontrato = contrato->id;
             // A projected row is stored with instalment 0 and renumbered: the
-            // months since the start, plus one as 0 is not negative.
-            l.cuota = MesesEntre(limites[i].first, contrato->fecha_comienzo) + 1;
-            l.mes_pago = m;
-            l.monto_alquiler = Monto::desdeEntero(alquiler);
-            l.monto_admin = contrato->monto_admin;
-            l.monto_punitorios = contrato->monto_punitorios;
-            l.tipo_monto_admin = contrato->tipo_monto_admin;
-            l.tipo_monto_punitorios = contrato->tipo_monto_punitorios;
-            l.tipo_factura_honorarios = contrato->tipo_factura_honorarios;
+            // months since the start plus one (0 is not negative), its period's number.
+            TLiquidacion l =
+                LiquidacionProyectada(*contrato, m, numero, alquiler, mes ? &mes->primera : nullptr, fijos, fechaHoy);
             l.honorarios = contrato->GetMontoHonorarios(numero);
             l.pago_asegurado = contrato->pago_asegurado;
-            l.fecha_alta = fechaHoy;
-            l.fecha_modificacion = fechaHoy;
-            l.fecha_vencimiento_liquidacion = FechaVencimientoPeriodoContrato(m, *contrato);
             porMes[i].push_back(std::move(l));
         }
         if (progreso) {

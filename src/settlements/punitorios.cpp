@@ -2,6 +2,7 @@
 
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "records/honorarios.h"
 #include "records/periodo.h"
 
 namespace tenvora {
@@ -15,15 +16,6 @@ QDate sinFinDeSemana(QDate fecha)
     if (fecha.dayOfWeek() == Qt::Sunday)
         return fecha.addDays(1);
     return fecha;
-}
-
-__int128 dividirRedondeando(__int128 n, __int128 divisor)
-{
-    __int128 cociente = n / divisor;
-    const __int128 resto = n % divisor;
-    if ((resto < 0 ? -resto : resto) * 2 >= divisor)
-        cociente += n < 0 ? -1 : 1;
-    return cociente;
 }
 
 }  // namespace
@@ -44,23 +36,16 @@ int CantidadDiasDePunitorios(const TPeriodo *periodo, bool desdeInicioDelPeriodo
 
 Monto CalcularMontoPunitorios(Monto montoAlquiler, int dias, Monto montoPunitorios, int tipoMontoPunitorios)
 {
-    // The interest as a count of ten-thousandths over `divisor`.
-    __int128 numerador = 0;
-    __int128 divisor = 1;
     switch (tipoMontoPunitorios) {
     case 0:
-        numerador = static_cast<__int128>(montoAlquiler.diezmilesimos()) * montoPunitorios.diezmilesimos() * dias;
-        divisor = 100 * Monto::kEscala;
-        break;
+        // A percentage of the rent for every day: the commission's exact rule
+        // on the rent times the days.
+        return CalcularHonorarios(0, 0, montoAlquiler * dias, Monto(), montoPunitorios);
     case 1:
-        numerador = static_cast<__int128>(montoPunitorios.diezmilesimos()) * dias;
-        break;
+        return (montoPunitorios * dias).redondeado(2);
     default:
         return {};
     }
-    constexpr qint64 kPorCentavo = Monto::kEscala / 100;
-    const __int128 centavos = dividirRedondeando(numerador, divisor * kPorCentavo);
-    return Monto::desdeDiezmilesimos(static_cast<qint64>(centavos * kPorCentavo));
 }
 
 QString TextoHintPunitorios(const QDate &hoy, const QString &inicioPeriodo, const QString &fechaVencimiento, int dias)

@@ -77,6 +77,37 @@ QString SaldoContrato::textoExplicacionDetalle()
                           "se utiliza únicamente \rel precio de alquiler para calcular el \"Monto Total\".");
 }
 
+TLiquidacion LiquidacionProyectada(const TContrato &contrato, const QString &mes_pago, int cuota, qint32 alquiler,
+                                   const TLiquidacion *fuente, const TotalesServiciosFijos &servicios,
+                                   const QString &fechaHoy)
+{
+    TLiquidacion l;
+    if (fuente) {
+        l.punitorios = fuente->punitorios;
+        l.adicionales_inquilino = fuente->adicionales_inquilino;
+        l.descuentos_inquilino = fuente->descuentos_inquilino;
+        l.adicionales_propietario = fuente->adicionales_propietario;
+        l.descuentos_propietario = fuente->descuentos_propietario;
+    } else {
+        const int mes = mes_pago.mid(4, 2).toInt();
+        l.adicionales_inquilino = servicios.adicionalesInquilino(mes);
+        l.descuentos_propietario = servicios.descuentosPropietario(mes);
+    }
+    l.idcontrato = contrato.id;
+    l.cuota = cuota;
+    l.mes_pago = mes_pago;
+    l.monto_alquiler = Monto::desdeEntero(alquiler);
+    l.monto_admin = contrato.monto_admin;
+    l.monto_punitorios = contrato.monto_punitorios;
+    l.tipo_monto_admin = contrato.tipo_monto_admin;
+    l.tipo_monto_punitorios = contrato.tipo_monto_punitorios;
+    l.tipo_factura_honorarios = contrato.tipo_factura_honorarios;
+    l.fecha_alta = fechaHoy;
+    l.fecha_modificacion = fechaHoy;
+    l.fecha_vencimiento_liquidacion = FechaVencimientoPeriodoContrato(mes_pago, contrato);
+    return l;
+}
+
 ListaLiquidaciones ProyectarLiquidacionesContrato(const TContrato &contrato, const ListaLiquidaciones &reales,
                                                   const TotalesServiciosFijos &servicios, const QDate &hoy)
 {
@@ -94,30 +125,9 @@ ListaLiquidaciones ProyectarLiquidacionesContrato(const TContrato &contrato, con
         if (alquiler <= 0)
             continue;
 
-        TLiquidacion l;
-        if (const TLiquidacion *fuente = cantidad > 0 ? TLiquidacion::GetLiquidacion(reales, p.periodo) : nullptr) {
-            l.punitorios = fuente->punitorios;
-            l.adicionales_inquilino = fuente->adicionales_inquilino;
-            l.descuentos_inquilino = fuente->descuentos_inquilino;
-            l.adicionales_propietario = fuente->adicionales_propietario;
-            l.descuentos_propietario = fuente->descuentos_propietario;
-        } else {
-            l.adicionales_inquilino = servicios.adicionalesInquilino(p.getMes());
-            l.descuentos_propietario = servicios.descuentosPropietario(p.getMes());
-        }
+        const TLiquidacion *fuente = cantidad > 0 ? TLiquidacion::GetLiquidacion(reales, p.periodo) : nullptr;
+        TLiquidacion l = LiquidacionProyectada(contrato, p.periodo, p.cuota, alquiler, fuente, servicios, fechaHoy);
         l.id = ++proximoId;
-        l.idcontrato = contrato.id;
-        l.cuota = p.cuota;
-        l.mes_pago = p.periodo;
-        l.monto_alquiler = Monto::desdeEntero(alquiler);
-        l.monto_admin = contrato.monto_admin;
-        l.monto_punitorios = contrato.monto_punitorios;
-        l.tipo_monto_admin = contrato.tipo_monto_admin;
-        l.tipo_monto_punitorios = contrato.tipo_monto_punitorios;
-        l.tipo_factura_honorarios = contrato.tipo_factura_honorarios;
-        l.fecha_alta = fechaHoy;
-        l.fecha_modificacion = fechaHoy;
-        l.fecha_vencimiento_liquidacion = FechaVencimientoPeriodoContrato(p.periodo, contrato);
         proyectadas.push_back(std::move(l));
     }
     return proyectadas;

@@ -52,6 +52,14 @@ public:
     static QString textoExplicacionDetalle();
 };
 
+// A projected row of a month: the rent given, the amounts of the month's
+// first row (fuente) or else the fixed services of its calendar month, the
+// contract's rates, kinds and invoice type, the due date, nothing paid, dated
+// fechaHoy. Raises ErrorConversion when the due date cannot be made.
+TLiquidacion LiquidacionProyectada(const TContrato &contrato, const QString &mes_pago, int cuota, qint32 alquiler,
+                                   const TLiquidacion *fuente, const TotalesServiciosFijos &servicios,
+                                   const QString &fechaHoy);
+
 // The projected rows of a contract's unsettled months (one per period that
 // is not fully paid, has no unpaid row and has a rent): the rent of the
 // schedule, the amounts of the month's first row or else the fixed services,

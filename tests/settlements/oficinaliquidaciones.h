@@ -4,6 +4,7 @@
 #include "settlements/liquidacion.h"
 #include "support/oficinaprueba.h"
 
+#include <QDate>
 #include <QString>
 
 namespace tenvora::prueba {
@@ -11,6 +12,12 @@ namespace tenvora::prueba {
 inline Monto monto(const char *texto)
 {
     return *Monto::desdeTexto(QString::fromLatin1(texto));
+}
+
+// A stored date yyyymmdd as a calendar date.
+inline QDate fecha(const char *aaaammdd)
+{
+    return QDate::fromString(QString::fromLatin1(aaaammdd), QStringLiteral("yyyyMMdd"));
 }
 
 // Terms of a test contract; the defaults are those of the office's worked

@@ -14,10 +14,7 @@ namespace {
 using prueba::monto;
 using prueba::TerminosContrato;
 
-QDate d(const char *aaaammdd)
-{
-    return QDate::fromString(QString::fromLatin1(aaaammdd), QStringLiteral("yyyyMMdd"));
-}
+constexpr auto d = prueba::fecha;
 
 class SaldoContratoTest : public ::testing::Test {
 protected:

@@ -1,17 +1,14 @@
 #include "records/ui/tfdetalleperiodosalquiler.h"
 
-#include "core/configuracionlocal.h"
 #include "core/errorconversion.h"
-#include "core/exportacioncsv.h"
 #include "core/ui/avisadorventanas.h"
-#include "documents/encabezadooficina.h"
 #include "documents/listadotabular.h"
 #include "documents/ui/tfvistaprevia.h"
 #include "records/contrato.h"
 #include "records/detalleperiodosalquiler.h"
+#include "records/ui/planillainmueble.h"
 
 #include <QAbstractTableModel>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -161,31 +158,17 @@ void TFDetallePeriodosAlquiler::mostrarDetallePeriodosAlquiler(const TContrato &
 
 bool TFDetallePeriodosAlquiler::exportarPlanilla(const QString &archivo)
 {
-    if (ExportarListaCSV(m_periodos, archivo))
-        return true;
-    m_avisador->error(QStringLiteral("No se pudo escribir el archivo:\r") + archivo);
-    return false;
+    return ExportarPlanilla(m_periodos, archivo, *m_avisador);
 }
 
 std::unique_ptr<InformeBandas> TFDetallePeriodosAlquiler::informe() const
 {
-    EncabezadoInforme encabezado =
-        EncabezadoDeLaOficina(m_db, kTituloListado, QStringLiteral("Dirección del Inmueble: ") + m_direccion);
-    // The workstation's print margins, 10 mm when not set.
-    const ConfiguracionLocal ini;
-    encabezado.margenIzquierdoMm = ini.margenIzquierdo(10);
-    encabezado.margenArribaMm = ini.margenArriba(10);
-    return m_listado->informe(std::move(encabezado));
+    return InformePlanillaInmueble(m_db, *m_listado, kTituloListado, m_direccion);
 }
 
 void TFDetallePeriodosAlquiler::exportar()
 {
-    QFileDialog dialogo(this, QStringLiteral("Exportacion de datos"), QString(), QStringLiteral("CSV Excel (*.csv)"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return;
-    exportarPlanilla(dialogo.selectedFiles().first());
+    ExportarPlanillaConDialogo(m_periodos, this, *m_avisador);
 }
 
 void TFDetallePeriodosAlquiler::imprimir()

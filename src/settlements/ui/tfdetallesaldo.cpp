@@ -1,13 +1,10 @@
 #include "settlements/ui/tfdetallesaldo.h"
 
-#include "core/configuracionlocal.h"
-#include "core/exportacioncsv.h"
 #include "core/ui/avisadorventanas.h"
-#include "documents/encabezadooficina.h"
 #include "documents/listadotabular.h"
 #include "documents/ui/tfvistaprevia.h"
+#include "records/ui/planillainmueble.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -121,30 +118,17 @@ QString TFDetalleSaldo::textoSaldo() const
 
 bool TFDetalleSaldo::exportarPlanilla(const QString &archivo)
 {
-    if (ExportarListaCSV(m_detalle, archivo))
-        return true;
-    m_avisador->error(QStringLiteral("No se pudo escribir el archivo:\r") + archivo);
-    return false;
+    return ExportarPlanilla(m_detalle, archivo, *m_avisador);
 }
 
 std::unique_ptr<InformeBandas> TFDetalleSaldo::informe() const
 {
-    EncabezadoInforme encabezado = EncabezadoDeLaOficina(m_db, QStringLiteral("Detalle de periodos y saldo"),
-                                                         QStringLiteral("Dirección del Inmueble: ") + m_direccion);
-    const ConfiguracionLocal ini;
-    encabezado.margenIzquierdoMm = ini.margenIzquierdo(10);
-    encabezado.margenArribaMm = ini.margenArriba(10);
-    return m_listado->informe(std::move(encabezado));
+    return InformePlanillaInmueble(m_db, *m_listado, QStringLiteral("Detalle de periodos y saldo"), m_direccion);
 }
 
 void TFDetalleSaldo::exportar()
 {
-    QFileDialog dialogo(this, QStringLiteral("Exportacion de datos"), QString(), QStringLiteral("CSV Excel (*.csv)"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return;
-    exportarPlanilla(dialogo.selectedFiles().first());
+    ExportarPlanillaConDialogo(m_detalle, this, *m_avisador);
 }
 
 void TFDetalleSaldo::imprimir()

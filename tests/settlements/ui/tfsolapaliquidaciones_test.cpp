@@ -27,10 +27,7 @@ namespace {
 using G = GrillaLiquidaciones;
 using M = ModeloGrillaLiquidaciones;
 
-QDate d(const char *aaaammdd)
-{
-    return QDate::fromString(QString::fromLatin1(aaaammdd), QStringLiteral("yyyyMMdd"));
-}
+constexpr auto d = prueba::fecha;
 
 // A small office: one contract with a year of months in every state.
 class SolapaLiquidacionesTest : public ::testing::Test {
