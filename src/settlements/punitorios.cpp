@@ -1,7 +1,9 @@
 #include "settlements/punitorios.h"
 
 #include "core/fechas.h"
+#include "core/opcionessistema.h"
 #include "core/reloj.h"
+#include "records/contrato.h"
 #include "records/honorarios.h"
 #include "records/periodo.h"
 
@@ -32,6 +34,16 @@ int CantidadDiasDePunitorios(const TPeriodo *periodo, bool desdeInicioDelPeriodo
     if (!referencia.isValid())
         return 0;
     return static_cast<int>(referencia.daysTo(hoy));
+}
+
+int CantidadDiasDePunitorios(const TContrato &contrato, const QString &mes_pago, const TOpcionesSistema &opciones,
+                             const QDate &hoy)
+{
+    const TPeriodo *periodo = contrato.GetTPeriodoFromCuota(contrato.GetCuotaFromPeriodo(mes_pago));
+    if (!periodo)
+        return 0;
+    return CantidadDiasDePunitorios(periodo, opciones.punitoriosDesdeInicio == 1,
+                                    FechaVencimientoPeriodoContrato(mes_pago, contrato), hoy);
 }
 
 Monto CalcularMontoPunitorios(Monto montoAlquiler, int dias, Monto montoPunitorios, int tipoMontoPunitorios)

@@ -7,6 +7,8 @@
 
 namespace tenvora {
 
+class TContrato;
+struct TOpcionesSistema;
 struct TPeriodo;
 
 // Late-payment interest of a month.
@@ -18,6 +20,12 @@ struct TPeriodo;
 // first day when desdeInicioDelPeriodo (the office option
 // punitoriosDesdeInicio), to hoy.
 int CantidadDiasDePunitorios(const TPeriodo *periodo, bool desdeInicioDelPeriodo, const QString &fechaVencimiento,
+                             const QDate &hoy);
+
+// The same for a month of a contract: its period, its due date and the
+// office option punitoriosDesdeInicio. Raises ErrorConversion when the
+// contract's start or due day cannot make the due date.
+int CantidadDiasDePunitorios(const TContrato &contrato, const QString &mes_pago, const TOpcionesSistema &opciones,
                              const QDate &hoy);
 
 // The interest for `dias` late days, rounded to cents: kind 0 is

@@ -1,5 +1,7 @@
 #include "settlements/punitorios.h"
 
+#include "core/opcionessistema.h"
+#include "records/contrato.h"
 #include "records/periodo.h"
 #include "settlements/impresionqt.h"
 
@@ -46,6 +48,22 @@ TEST(PunitoriosTest, DiasDesdeElVencimientoCorridoDelFinDeSemanaODesdeElInicio)
     for (const Caso &c : casos)
         EXPECT_EQ(CantidadDiasDePunitorios(c.periodo, c.desdeInicio, QString::fromLatin1(c.vencimiento), d(c.hoy)), c.dias)
             << c.nombre;
+}
+
+TEST(PunitoriosTest, DiasDeUnMesDelContratoConLaOpcionDeLaOficina)
+{
+    TContrato contrato;
+    contrato.fecha_comienzo = QStringLiteral("20240101");
+    contrato.fecha_vencimiento = QStringLiteral("20241231");
+    contrato.dia_vencimiento_pago = QStringLiteral("10");
+    contrato.construirPeriodos();
+    TOpcionesSistema opciones;
+    EXPECT_EQ(CantidadDiasDePunitorios(contrato, "202404", opciones, d("20240415")), 5);
+    EXPECT_EQ(CantidadDiasDePunitorios(contrato, "202408", opciones, d("20240812")), 0);  // the 10th was a Saturday
+    EXPECT_EQ(CantidadDiasDePunitorios(contrato, "202501", opciones, d("20250415")), 0);  // no such period
+    opciones.punitoriosDesdeInicio = 1;
+    EXPECT_EQ(CantidadDiasDePunitorios(contrato, "202404", opciones, d("20240415")), 14);
+    EXPECT_EQ(CantidadDiasDePunitorios(contrato, "202404", opciones, d("20240409")), 0);
 }
 
 TEST(PunitoriosTest, MontoPorTipoRedondeadoACentavos)
