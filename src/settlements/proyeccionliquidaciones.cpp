@@ -22,9 +22,16 @@ namespace tenvora {
 
 namespace {
 
+// A working table must not be named like a table of the office: a
+// temporary table hides the real one of that name from every later statement
+// of the connection.
 QString nombreTabla(const QString &nombre)
 {
-    return identificadorSeguro(nombre.isEmpty() ? kTablaLiquidacionesTemporal : nombre);
+    const QString tabla = identificadorSeguro(nombre.isEmpty() ? kTablaLiquidacionesTemporal : nombre);
+    if (Esquema::tabla(tabla.toLower()))
+        throw ErrorSql(QStringLiteral("Nombre de tabla de trabajo inválido: %1").arg(tabla), QString(),
+                       std::source_location::current());
+    return tabla;
 }
 
 // The declaration of a working-table column: that of liquidaciones, except

@@ -17,8 +17,8 @@ class BaseDatos;
 // A working table is a TEMPORARY table of the connection with the columns of
 // liquidaciones in the same order, so two workstations never see each
 // other's rows and a table left by an interrupted run disappears with the
-// connection. Names are plain identifiers chosen by the program; anything
-// else raises ErrorSql. Unqualified SQL that names the table finds the
+// connection. Names are plain identifiers chosen by the program and never
+// those of the office's tables; anything else raises ErrorSql. Unqualified SQL that names the table finds the
 // temporary one.
 inline const QString kTablaLiquidacionesTemporal = QStringLiteral("liquidaciones_temporal");
 

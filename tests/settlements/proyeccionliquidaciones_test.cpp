@@ -142,6 +142,9 @@ TEST_F(ProyeccionTest, LaTablaDeTrabajoTieneLasColumnasDeLiquidacionesYEsDeEstaC
     EXPECT_THROW(oficina.db().valor(QStringLiteral("SELECT COUNT(*) FROM liquidaciones_temporal")), ErrorSql);
     BorrarLiquidacionesTemporal(oficina.db(), QStringLiteral("liquidaciones_temporal"));  // nothing left: no error
     EXPECT_THROW(CrearTablaLiquidacionesTemporalVacia(oficina.db(), QStringLiteral("x; DROP TABLE contratos")), ErrorSql);
+    // A temporary "liquidaciones" would hide the real table from the connection.
+    EXPECT_THROW(CrearTablaLiquidacionesTemporalVacia(oficina.db(), QStringLiteral("liquidaciones")), ErrorSql);
+    EXPECT_THROW(BorrarLiquidacionesTemporal(oficina.db(), QStringLiteral("Contratos")), ErrorSql);
     EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones")), 3);
 }
 
