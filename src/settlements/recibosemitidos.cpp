@@ -61,6 +61,7 @@ FilaReciboEmitido ModeloRecibosEmitidos::filaDeArchivo(const QString &ruta, cons
     const QString hora = partes.value(5);
     fila.idliquidacion = parte2.toInt();
     fila.fechaEmision = FechaDDMMAAAA(fecha) + QLatin1Char(' ') + HoraConFormato(hora);
+    fila.mesPago = periodo;
     fila.periodo = periodo.size() == 6 ? NombreMesAnio(periodo) : periodo;
     fila.claveOrden = fecha + hora;
     fila.nroRecibo = getCantidadRecibosLiquidacion(numeros, fila.idliquidacion) == 1

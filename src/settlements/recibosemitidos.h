@@ -18,6 +18,7 @@ class BaseDatos;
 struct FilaReciboEmitido {
     QString fechaEmision;  // "dd/mm/yyyy hh:mm:ss", from the file name
     QString periodo;       // "Abril 2024"
+    QString mesPago;       // 202404, as the period sorts
     QString nroRecibo;     // eight digits when the settlement has exactly one number; "-" otherwise
     QString archivo;       // the file name
     QString ruta;          // full path (hidden column)
