@@ -13,7 +13,13 @@ namespace tenvora {
 
 namespace {
 
-int renumerar(BaseDatos &db, qint64 idcontrato, const QString &tabla)
+// Which number a row gets: months from the contract's start, one more from
+// the start month on. In working tables the "one more" goes by the number the
+// row already carries (projected rows arrive with 0), as the report
+// projection numbers them.
+enum class Regla { PorMes, PorCuotaGuardada };
+
+int renumerar(BaseDatos &db, qint64 idcontrato, const QString &tabla, Regla regla)
 {
     Transaccion transaccion(db);
     const QString comienzo =
@@ -39,7 +45,8 @@ int renumerar(BaseDatos &db, qint64 idcontrato, const QString &tabla)
         if (!mes.isValid())
             continue;
         int cuota = MesesEntre(mes, inicio);
-        if (cuota >= 0)
+        const bool sumarUno = regla == Regla::PorMes ? cuota >= 0 : (!f.cuota.isNull() && f.cuota.toInt() >= 0);
+        if (sumarUno)
             ++cuota;
         if (!f.cuota.isNull() && f.cuota.toInt() == cuota)
             continue;
@@ -54,12 +61,12 @@ int renumerar(BaseDatos &db, qint64 idcontrato, const QString &tabla)
 
 int RecalcularCuotas(BaseDatos &db, qint64 idcontrato)
 {
-    return renumerar(db, idcontrato, QStringLiteral("liquidaciones"));
+    return renumerar(db, idcontrato, QStringLiteral("liquidaciones"), Regla::PorMes);
 }
 
 int RecalcularCuotasTemporal(BaseDatos &db, qint64 idcontrato, const QString &tabla)
 {
-    return renumerar(db, idcontrato, identificadorSeguro(tabla));
+    return renumerar(db, idcontrato, identificadorSeguro(tabla), Regla::PorCuotaGuardada);
 }
 
 }  // namespace tenvora
