@@ -3,7 +3,10 @@
 #include "records/ui/capturas.h"
 #include "settlements/cargaliquidaciones.h"
 #include "settlements/oficinapagos.h"
+#include "core/configuracionlocal.h"
+#include "settlements/ui/conexionpagos.h"
 #include "settlements/ui/listarecibosemitidos.h"
+#include "settlements/ui/tfsolapaliquidaciones.h"
 #include "settlements/ui/tfadicionalesdescuentos.h"
 #include "settlements/ui/tfrecuperarnota.h"
 #include "settlements/ui/tfseleccionarfecha.h"
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +292,54 @@ TEST_F(TFNuevaLiquidacionTest, RecibosEmitidos)
     lista.opcion(2)->setChecked(true);
     EXPECT_EQ(filas->rowCount(), 1);
     EXPECT_EQ(filas->index(0, ListaRecibosEmitidos::NroRecibo).data().toString(), "00000041");
+}
+
+// The grid's pop-up entries open the real modal windows; the test answers them
+// from inside their event loop.
+TEST_F(TFNuevaLiquidacionTest, ElMenuDeLaGrillaAbreElDialogoYRefrescaLaGrilla)
+{
+    const qint64 primera = pagar(idcontrato, "202404", "60000");
+    const ConfiguracionLocal configuracion(oficina.ruta(QStringLiteral("tenvora.ini")));
+    TFSolapaLiquidaciones solapa(modulo.db(), configuracion, nullptr, &avisos);
+    solapa.CompletarLiquidaciones(idcontrato);
+    ConectarPagos(solapa, modulo, idcontrato);
+    const auto responderModal = [](std::function<void(QWidget *)> responder) {
+        QTimer::singleShot(0, [responder]() { responder(QApplication::activeModalWidget()); });
+    };
+    const auto filas = [this]() { return cantidad("SELECT COUNT(*) FROM liquidaciones"); };
+
+    responderModal([](QWidget *w) {
+        auto *d = qobject_cast<TFNuevaLiquidacion *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->modelo().panelSecundariaVisible());
+        EXPECT_EQ(d->modelo().mesPago(), "202404");
+        d->modelo().completarMontoPagado();
+        d->aceptar();
+    });
+    Q_EMIT solapa.agregarLiquidacionSecundaria(static_cast<qint32>(primera));
+    ASSERT_EQ(filas(), 2);
+    const qint64 segunda = cantidad("SELECT MAX(id) FROM liquidaciones");
+    EXPECT_DOUBLE_EQ(columna(segunda, "monto_pagado").toDouble(), 43500);  // 103500 less the 60000 paid
+    EXPECT_EQ(solapa.datos().filas.size(), 2u);
+
+    responderModal([](QWidget *w) {
+        auto *caja = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(caja->text(), "No puede borrar esta liquidación, sin antes eliminar las adicionales del mismo mes");
+        caja->button(QMessageBox::Ok)->click();
+    });
+    Q_EMIT solapa.eliminarLiquidacion(static_cast<qint32>(primera));
+    EXPECT_EQ(filas(), 2);
+
+    responderModal([](QWidget *w) {
+        auto *caja = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(caja->text(), "¿Desea eliminar la liquidación correspondiente a Abril 2024?");
+        caja->button(QMessageBox::Yes)->click();
+    });
+    Q_EMIT solapa.eliminarLiquidacion(static_cast<qint32>(segunda));
+    EXPECT_EQ(filas(), 1);
+    EXPECT_EQ(solapa.datos().filas.size(), 1u);
 }
 
 }  // namespace

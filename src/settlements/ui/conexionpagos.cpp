@@ -1,0 +1,39 @@
+#include "settlements/ui/conexionpagos.h"
+
+#include "core/consultas.h"
+#include "core/dmodule1.h"
+#include "settlements/ui/tfnuevaliquidacion.h"
+#include "settlements/ui/tfsolapaliquidaciones.h"
+
+namespace tenvora {
+
+void ConectarPagos(TFSolapaLiquidaciones &solapa, TDModule1 &modulo, qint64 idcontrato)
+{
+    TFSolapaLiquidaciones *s = &solapa;
+    TDModule1 *m = &modulo;
+    QObject::connect(s, &TFSolapaLiquidaciones::agregarLiquidacionSecundaria, s, [s, m, idcontrato](qint32 id) {
+        const QString mes = MesPagoDeLiquidacion(m->db(), id);
+        if (mes.isEmpty())
+            return;
+        TFNuevaLiquidacion::AgregarLiquidacionSecundaria(*m, idcontrato, mes, s);
+        s->CompletarLiquidaciones(idcontrato);  // whether accepted or not
+    });
+    QObject::connect(s, &TFSolapaLiquidaciones::editarLiquidacion, s, [s, m, idcontrato](qint32 id) {
+        if (TFNuevaLiquidacion::EditarLiquidacion(*m, idcontrato, id, s)) {
+            s->CompletarLiquidaciones(idcontrato);
+            s->seleccionarLiquidacion(id);
+        }
+    });
+    QObject::connect(s, &TFSolapaLiquidaciones::eliminarLiquidacion, s, [s, m, idcontrato](qint32 id) {
+        if (TFNuevaLiquidacion::EliminarLiquidacion(*m, id, s))
+            s->CompletarLiquidaciones(idcontrato);
+    });
+}
+
+void NuevoPagoEnSolapa(TFSolapaLiquidaciones &solapa, TDModule1 &modulo, qint64 idcontrato)
+{
+    if (TFNuevaLiquidacion::NuevoPago(modulo, idcontrato, &solapa))
+        solapa.CompletarLiquidaciones(idcontrato);
+}
+
+}  // namespace tenvora
