@@ -34,13 +34,19 @@ double importeJson(Monto monto)
     return monto.redondeado(2).aDouble();
 }
 
-qint64 idContrato(const QString &texto)
+// A record's number from the command line; que names it in the message.
+qint64 numeroDe(const QString &texto, const QString &que)
 {
     bool ok = false;
     const qint64 id = texto.toLongLong(&ok);
     if (!ok)
-        throw ErrorUso(QStringLiteral("El número de contrato debe ser un entero: \"%1\".").arg(texto));
+        throw ErrorUso(QStringLiteral("El número de %1 debe ser un entero: \"%2\".").arg(que, texto));
     return id;
+}
+
+qint64 idContrato(const QString &texto)
+{
+    return numeroDe(texto, QStringLiteral("contrato"));
 }
 
 QString periodo(const QString &texto)
@@ -184,20 +190,27 @@ QJsonArray proyeccion(BaseDatos &db, const QString &desde, const QString &hasta)
     return filas;
 }
 
-// Runs a command on the office's database; a date or amount that cannot be
-// read is refused with its message.
+// Runs a command on the office's data module; a date or amount that cannot
+// be read is refused with its message.
 template <typename Funcion>
-QJsonValue enLaOficina(Funcion funcion)
+QJsonValue conModulo(Funcion funcion)
 {
     TDModule1 modulo;
     QString error;
     if (!modulo.abrir(Oficina::archivoIni(), &error))
         throw ErrorRechazo(error);
     try {
-        return QJsonValue(funcion(modulo.db()));
+        return QJsonValue(funcion(modulo));
     } catch (const ErrorConversion &e) {
         throw ErrorRechazo(e.mensaje());
     }
+}
+
+// The same on the office's database.
+template <typename Funcion>
+QJsonValue enLaOficina(Funcion funcion)
+{
+    return conModulo([&funcion](TDModule1 &modulo) { return funcion(modulo.db()); });
 }
 
 // Payments ---------------------------------------------------------------------
@@ -215,25 +228,7 @@ public:
 
 qint64 idLiquidacion(const QString &texto)
 {
-    bool ok = false;
-    const qint64 id = texto.toLongLong(&ok);
-    if (!ok)
-        throw ErrorUso(QStringLiteral("El número de liquidación debe ser un entero: \"%1\".").arg(texto));
-    return id;
-}
-
-template <typename Funcion>
-QJsonValue conModulo(Funcion funcion)
-{
-    TDModule1 modulo;
-    QString error;
-    if (!modulo.abrir(Oficina::archivoIni(), &error))
-        throw ErrorRechazo(error);
-    try {
-        return QJsonValue(funcion(modulo));
-    } catch (const ErrorConversion &e) {
-        throw ErrorRechazo(e.mensaje());
-    }
+    return numeroDe(texto, QStringLiteral("liquidación"));
 }
 
 struct PedidoLiquidar {
