@@ -164,7 +164,9 @@ qint64 GuardarLiquidacionAlta(TDModule1 &modulo, const TContrato &contrato, TLiq
     l.fecha_vencimiento_liquidacion = FechaVencimientoPeriodoContrato(l.mes_pago, contrato);
     const QString notasProximoMes = NotasProximoMes(contrato, l.mes_pago, simbolo);
 
-    Transaccion transaccion(db);
+    // Immediate: the write lock is taken up front, so a second workstation
+    // saving the same month waits for this save instead of interleaving with it.
+    Transaccion transaccion(db, Transaccion::Tipo::Inmediata);
     // Inserted with cuota and fecha_modificacion NULL and completed below; an
     // older file may still hold such a row from an interrupted save, which
     // the start-up repair removes.
@@ -202,7 +204,7 @@ void GuardarLiquidacionModificacion(TDModule1 &modulo, const TLiquidacion &liqui
                                     qint64 idliquidacionPrimera, const ListaAdicionalesDescuentos &items)
 {
     BaseDatos &db = modulo.db();
-    Transaccion transaccion(db);
+    Transaccion transaccion(db, Transaccion::Tipo::Inmediata);
     EscribirLiquidacion(db, liquidacion);
     modulo.NuevaAccionHistorial(TextoModificarLiquidacion(liquidacion.id, liquidacion.mes_pago), liquidacion.idcontrato,
                                 liquidacion.id);
