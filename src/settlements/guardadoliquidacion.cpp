@@ -137,11 +137,16 @@ void EscribirLiquidacion(BaseDatos &db, const TLiquidacion &l)
                                " notas_propietario_manual = :notas_propietario_manual, notas_internas = :notas_internas, ") +
                     kAsignacionesMes + QStringLiteral(", fechahora_modificacion = CURRENT_TIMESTAMP WHERE id = :id"),
                 fila);
+    // The printed notes of the month's other rows follow their new automatic
+    // part too, or their receipts would show extras the month no longer has.
     Parametros mes = parametrosMes(l);
     mes.emplace_back(QStringLiteral(":idcontrato"), l.idcontrato);
     mes.emplace_back(QStringLiteral(":mes_pago"), l.mes_pago);
+    mes.emplace_back(QStringLiteral(":salto"), kSaltoNotas);
     db.ejecutar(QStringLiteral("UPDATE liquidaciones SET ") + kAsignacionesMes +
-                    QStringLiteral(" WHERE idcontrato = :idcontrato AND mes_pago = :mes_pago"),
+                    QStringLiteral(", notas = COALESCE(notas_inquilino_manual, '') || :salto || :notas_inquilino_auto,"
+                                   " notas_propietario = COALESCE(notas_propietario_manual, '') || :salto ||"
+                                   " :notas_propietario_auto WHERE idcontrato = :idcontrato AND mes_pago = :mes_pago"),
                 mes);
     transaccion.confirmar();
 }

@@ -39,7 +39,8 @@ QString NotasProximoMes(const TContrato &contrato, const QString &mesPago, const
 // Writes the row liquidacion.id from the settlement: first the row's own
 // columns (monto_resta = rent + interest + extras - discounts - paid), then
 // the month's amounts, kinds, fee and automatic notes on every row of the same
-// contract and month, so they stay equal on all of them.
+// contract and month, so they stay equal on all of them; each row's printed
+// notes are its typed notes, a line break and the month's automatic notes.
 void EscribirLiquidacion(BaseDatos &db, const TLiquidacion &liquidacion);
 
 // Replaces the month's items: those hanging from its first settlement are

@@ -240,6 +240,28 @@ TEST_F(NuevaLiquidacionTest, LiquidacionSecundariaCopiaLosMontosDelMesYCompletaL
                              }));
 }
 
+TEST_F(NuevaLiquidacionTest, LasNotasImpresasDeTodoElMesSiguenALosItems)
+{
+    const qint64 primera = pagar(idcontrato, "202404", "60000");
+    const qint64 segunda = pagar(idcontrato, "202404", "1");
+    db().ejecutar("UPDATE liquidaciones SET notas_inquilino_manual = 'escrita' WHERE id = :id", {{":id", segunda}});
+    ModeloNuevaLiquidacion m = modelo(idcontrato);
+    ASSERT_TRUE(m.abrirEdicion(primera));
+    ModeloAdicionalesDescuentos luz = m.modeloItems(1, 1);
+    luz.setMonto(1, "800");
+    luz.setConcepto(1, "luz");
+    ASSERT_TRUE(luz.aceptar(nullptr));
+    m.aplicarItems(luz);
+    ASSERT_TRUE(m.guardar());
+    const QString automaticas = "* Adic. Inq.: $3500.- [ABL] cuota 4 \"bis\" / $800.- luz";
+    EXPECT_EQ(columna(segunda, "notas_inquilino_auto").toString(), automaticas);
+    EXPECT_EQ(columna(segunda, "notas").toString(), "escrita\r\n" + automaticas);
+    EXPECT_EQ(columna(segunda, "notas_propietario").toString(),
+              columna(segunda, "notas_propietario_manual").toString() + "\r\n" + kAutoPropietario);
+    EXPECT_EQ(columna(primera, "notas").toString(), "\r\n" + automaticas);
+    EXPECT_DOUBLE_EQ(columna(segunda, "adicionales").toDouble(), 4300);
+}
+
 TEST_F(NuevaLiquidacionTest, LaEdicionAuditaSoloLoQueCambio)
 {
     const qint64 id = pagar(idcontrato, "202404", "1000");
