@@ -5,6 +5,7 @@
 #include "core/fechas.h"
 #include "core/reloj.h"
 #include "records/ui/reportedeudorestasa.h"
+#include "records/ui/tfcontrato.h"
 #include "records/ui/tfinmueble.h"
 #include "records/ui/tfpersona.h"
 #include "shell/avisosunicos.h"
@@ -220,7 +221,8 @@ void TFPrincipal::crearMenus()
     connect(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this, &QWidget::close);
 
     QMenu *contratos = barra->addMenu(QStringLiteral(" Contratos "));
-    pendiente(contratos, QStringLiteral("Nuevo Contrato"));
+    connect(contratos->addAction(QStringLiteral("Nuevo Contrato")), &QAction::triggered, this,
+            &TFPrincipal::nuevoContrato);
 
     QMenu *inmuebles = barra->addMenu(QStringLiteral(" Inmuebles "));
     connect(inmuebles->addAction(QStringLiteral("Nuevo Inmueble")), &QAction::triggered, this,
@@ -442,6 +444,24 @@ void TFPrincipal::nuevaPersona(int idtipopersona)
     TFPersona::Opciones opciones;
     opciones.avisador = m_avisador;
     TFPersona ventana(m_sesion.modulo(), EditorPersona::Modo::Alta, idtipopersona, 0, this, opciones);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::nuevoContrato()
+{
+    TFContrato::Opciones opciones;
+    opciones.avisador = m_avisador;
+    opciones.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+    opciones.mostrarLey27551 = [this] {
+        TFMensajeInformativo ventana(AvisosUnicos::kTituloLey27551, AvisosUnicos::kTituloLey27551,
+                                     AvisosUnicos::textoLey27551(), {}, this);
+        ejecutarDialogo(ventana);
+    };
+    ContextoEditorContrato contexto = ContextoEditorContrato::leer(m_sesion.modulo().db(), m_sesion.config);
+    contexto.monedaOficina = TMoneda{m_sesion.moneda, m_sesion.moneda_simbolo};
+    contexto.impuestos = m_sesion.impuestos;
+    TFContrato ventana(m_sesion.modulo(), m_sesion.config, std::move(contexto), EditorContrato::Modo::Alta, 0, this,
+                       std::move(opciones));
     ejecutarDialogo(ventana);
 }
 

@@ -88,6 +88,7 @@ private:
 
     void abrirCalculadora();
     void nuevaPersona(int idtipopersona);
+    void nuevoContrato();
     void nuevoInmueble();
     void abrirDeudoresTasa(int idtipotasa);
     void abrirPreguntasFrecuentes();

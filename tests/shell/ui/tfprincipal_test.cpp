@@ -125,13 +125,17 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
               (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices"}));
 
     // Entries whose screens are not in this version are there but off.
-    EXPECT_FALSE(accion(submenu(barra, " Contratos "), "Nuevo Contrato")->isEnabled());
     EXPECT_FALSE(accion(utilidades, "Emails Masivos")->isEnabled());
     EXPECT_FALSE(accion(emails, "Otro...")->isEnabled());
     EXPECT_FALSE(accion(submenu(barra, " Archivo "), "Configuracion General")->isEnabled());
     EXPECT_TRUE(accion(submenu(barra, " Archivo "), "Salir")->isEnabled());
     EXPECT_TRUE(accion(submenu(barra, " Ayuda "), "Acerca De")->isEnabled());
     EXPECT_TRUE(accion(submenu(utilidades->actions(), "Backup"), "Restaurar Backup Online")->isEnabled());
+
+    QAction *nuevoContrato = accion(submenu(barra, " Contratos "), "Nuevo Contrato");
+    EXPECT_TRUE(nuevoContrato->isEnabled());
+    nuevoContrato->trigger();
+    EXPECT_EQ(dialogos.last(), QStringLiteral("Nuevo Contrato"));
 }
 
 TEST_F(TFPrincipalTest, MenuOcultoConSusAtajos)
