@@ -1,7 +1,14 @@
 #include "cli/oficinanueva.h"
 
+#include "cli/tenvoracli.h"
+#include "core/avisador.h"
 #include "core/basedatos.h"
+#include "core/configuracionlocal.h"
+#include "core/dmodule1.h"
 #include "core/reloj.h"
+#include "records/editorcontrato.h"
+#include "records/inmuebles.h"
+#include "records/personas.h"
 
 #include <QDate>
 
@@ -25,13 +32,15 @@ struct PersonaDemo {
 struct InmuebleDemo {
     int propietario;  // position in the people list
     const char *calle;
-    const char *numero;
+    int numero;
     const char *piso;
     const char *depto;
     const char *localidad;
     const char *cp;
     const char *tipo;
     int clase;
+    const char *administrador;  // the building's administration, "" for none
+    const char *telefonoAdministrador;
 };
 
 struct RangoDemo {
@@ -40,19 +49,30 @@ struct RangoDemo {
     int monto;
 };
 
+// A recurring tax or service of a contract: its kind (1 ABL ... 6 Expensas),
+// months, the state new bills start in and an optional fixed amount.
+struct ServicioDemo {
+    int idtipotasa;
+    QList<int> meses;
+    int estado;
+    double monto;
+    const char *detalle;
+};
+
 struct ContratoDemo {
     const char *carpeta;
     int inmueble;
     int inquilino;
-    int garante;
+    int garante;  // -1 for none
     int mesesDesdeInicio;  // how long ago it started
     int duracionMeses;
     const char *diaVencimiento;
-    double comision;  // percentage of the rent
-    double punitorios;
+    const char *comision;  // percentage of the rent
+    const char *punitorios;
     int usaIndice;
     int frecuencia;
     std::vector<RangoDemo> rangos;
+    std::vector<ServicioDemo> servicios;
 };
 
 const std::vector<PersonaDemo> kPersonas = {
@@ -76,19 +96,27 @@ const std::vector<PersonaDemo> kPersonas = {
 };
 
 const std::vector<InmuebleDemo> kInmuebles = {
-    {0, "Gurruchaga", "1534", "2", "A", "Capital Federal", "1414", "Departamento 2 ambientes", 1},
-    {0, "Av. Córdoba", "5120", "8", "C", "Capital Federal", "1414", "Departamento 3 ambientes", 1},
-    {1, "Av. Cabildo", "2201", "PB", "", "Capital Federal", "1428", "Local comercial", 2},
-    {2, "Thames", "890", "1", "D", "Capital Federal", "1414", "Departamento monoambiente", 1},
-    {2, "Maipú", "1450", "", "", "Vicente López", "1638", "Casa 4 ambientes con jardín", 1},
+    {0, "Gurruchaga", 1534, "2", "A", "Capital Federal", "1414", "Departamento 2 ambientes", 1,
+     "Administración Lagos", "11 4777-1000"},
+    {0, "Av. Córdoba", 5120, "8", "C", "Capital Federal", "1414", "Departamento 3 ambientes", 1,
+     "Consorcios Palermo S.A.", "11 4833-2040"},
+    {1, "Av. Cabildo", 2201, "PB", "", "Capital Federal", "1428", "Local comercial", 2, "", ""},
+    {2, "Thames", 890, "1", "D", "Capital Federal", "1414", "Departamento monoambiente", 1, "Administración Lagos",
+     "11 4777-1000"},
+    {2, "Maipú", 1450, "", "", "Vicente López", "1638", "Casa 4 ambientes con jardín", 1, "", ""},
 };
 
+const QList<int> kTodosLosMeses = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const QList<int> kMesesImpares = {1, 3, 5, 7, 9, 11};
+
 const std::vector<ContratoDemo> kContratos = {
-    {"101", 0, 3, 7, 14, 36, "10", 5, 0.5, 1, 3, {{1, 3, 380000}, {4, 6, 452000}, {7, 9, 521000}, {10, 12, 584000},
-                                                {13, 15, 633000}}},
-    {"102", 1, 4, 8, 5, 24, "5", 6, 0.3, 3, 4, {{1, 4, 520000}, {5, 8, 0}}},
-    {"103", 2, 5, 0, 20, 36, "10", 8, 1, 0, 0, {{1, 12, 900000}, {13, 24, 1350000}, {25, 36, 1700000}}},
-    {"104", 3, 6, 0, 2, 24, "10", 5, 0.5, 1, 6, {{1, 6, 310000}, {7, 12, 0}}},
+    {"101", 0, 3, 7, 14, 36, "10", "5", "0.5", 1, 3,
+     {{1, 3, 380000}, {4, 6, 452000}, {7, 9, 521000}, {10, 12, 584000}, {13, 15, 633000}},
+     {{1, kMesesImpares, 1, 0, ""}, {6, kTodosLosMeses, 1, 0, ""}}},
+    {"102", 1, 4, 8, 5, 24, "5", "6", "0.3", 3, 4, {{1, 4, 520000}, {5, 8, 0}},
+     {{6, kTodosLosMeses, 1, 95000, "Expensas ordinarias"}}},
+    {"103", 2, 5, -1, 20, 36, "10", "8", "1", 0, 0, {{1, 12, 900000}, {13, 24, 1350000}, {25, 36, 1700000}}, {}},
+    {"104", 3, 6, -1, 2, 24, "10", "5", "0.5", 1, 6, {{1, 6, 310000}, {7, 12, 0}}, {}},
 };
 
 QString cuitDe(const char *dni, bool mujer, bool empresa)
@@ -108,15 +136,107 @@ QString cuitDe(const char *dni, bool mujer, bool empresa)
     return {};
 }
 
-QString fechaTexto(const QDate &fecha)
+// Nobody answers while the demo is built: questions keep what was entered,
+// and any refusal stops the whole office with its message.
+class AvisadorDemo : public Avisador {
+public:
+    void informar(const QString &, const QString &) override {}
+    void advertir(const QString &texto, const QString &) override { throw ErrorRechazo(texto); }
+    void error(const QString &texto, const QString &) override { throw ErrorRechazo(texto); }
+    bool preguntar(const QString &, const QString &) override { return false; }
+};
+
+std::vector<qint64> guardarPersonas(TDModule1 &modulo)
 {
-    return fecha.toString(QStringLiteral("yyyyMMdd"));
+    std::vector<qint64> ids;
+    for (const PersonaDemo &p : kPersonas) {
+        const bool empresa = QString::fromUtf8(p.apellido).contains(QLatin1String("S.R.L."));
+        TPersona persona;
+        persona.idtipopersona = p.tipo;
+        persona.nombre = QString::fromUtf8(p.nombre);
+        persona.apellido = QString::fromUtf8(p.apellido);
+        persona.dni = empresa ? QString() : QString::fromLatin1(p.dni);
+        persona.cuit = cuitDe(p.dni, p.mujer, empresa);
+        persona.condicion_iva = QString::fromUtf8(p.condicionIva);
+        persona.email = QString::fromUtf8(p.email);
+        persona.telefono_1 = QString::fromUtf8(p.telefono);
+        persona.direccion = QString::fromUtf8(p.direccion);
+        persona.ciudad = QString::fromUtf8(p.ciudad);
+        persona.provincia = QStringLiteral("Buenos Aires");
+        persona.pais = QStringLiteral("Argentina");
+        GuardarPersona(modulo, persona);
+        ids.push_back(persona.id);
+    }
+    return ids;
+}
+
+std::vector<qint64> guardarInmuebles(TDModule1 &modulo, const std::vector<qint64> &personas)
+{
+    std::vector<qint64> ids;
+    for (const InmuebleDemo &i : kInmuebles) {
+        TInmueble inmueble;
+        inmueble.idpropietario1 = personas.at(static_cast<size_t>(i.propietario));
+        inmueble.calle = QString::fromUtf8(i.calle);
+        inmueble.numero = i.numero;
+        inmueble.piso = QString::fromUtf8(i.piso);
+        inmueble.depto = QString::fromUtf8(i.depto);
+        inmueble.localidad = QString::fromUtf8(i.localidad);
+        inmueble.cp = QString::fromUtf8(i.cp);
+        inmueble.tipoinmueble = QString::fromUtf8(i.tipo);
+        inmueble.idclaseinmueble = i.clase;
+        TAdministracion administracion;
+        administracion.administrador = QString::fromUtf8(i.administrador);
+        administracion.administrador_telefono_1 = QString::fromUtf8(i.telefonoAdministrador);
+        GuardarInmueble(modulo, inmueble, administracion, {});
+        ids.push_back(inmueble.id);
+    }
+    return ids;
+}
+
+// Each contract is entered as the contract editor takes it: people and
+// property from their registers, dates, fee and interest, its rent ranges
+// (an indexed contract gets its index once its ranges are in) and services.
+void guardarContratos(TDModule1 &modulo, const std::vector<qint64> &personas, const std::vector<qint64> &inmuebles)
+{
+    AvisadorDemo avisador;
+    const ContextoEditorContrato contexto = ContextoEditorContrato::leer(modulo.db(), ConfiguracionLocal());
+    const QDate primeroDelMes(Reloj::hoy().year(), Reloj::hoy().month(), 1);
+    for (const ContratoDemo &c : kContratos) {
+        EditorContrato editor(modulo, contexto, EditorContrato::Modo::Alta);
+        const QDate inicio = primeroDelMes.addMonths(-c.mesesDesdeInicio);
+        editor.fijarInmueble(inmuebles.at(static_cast<size_t>(c.inmueble)));
+        editor.fijarPersona(EditorContrato::Rol::Inquilino1, personas.at(static_cast<size_t>(c.inquilino)));
+        if (c.garante >= 0)
+            editor.fijarPersona(EditorContrato::Rol::Garante1, personas.at(static_cast<size_t>(c.garante)));
+        editor.codigoInterno = QString::fromLatin1(c.carpeta);
+        editor.fechaComienzo = inicio.toString(QStringLiteral("dd/MM/yyyy"));
+        editor.aplicarDuracion(c.duracionMeses, avisador);
+        editor.diaVencimientoPago = QString::fromLatin1(c.diaVencimiento);
+        editor.montoAdmin = QString::fromLatin1(c.comision);
+        editor.montoPunitorios = QString::fromLatin1(c.punitorios);
+        editor.deposito = QString::number(c.rangos.front().monto);
+        for (const RangoDemo &r : c.rangos)
+            editor.agregarRango({r.desde, r.hasta, r.monto, 0, r.monto});
+        if (c.usaIndice != 0 && !(editor.fijarIndice(c.usaIndice) && editor.fijarFrecuencia(c.frecuencia)))
+            throw ErrorRechazo(QStringLiteral("El contrato de demostración %1 no puede usar su índice.").arg(c.carpeta));
+        for (const ServicioDemo &s : c.servicios) {
+            TTasaContrato tasa;
+            tasa.fijarMeses(s.meses);
+            tasa.estado = s.estado;
+            tasa.monto = s.monto;
+            tasa.detalle = QString::fromUtf8(s.detalle);
+            editor.servicios().fijarTasa(s.idtipotasa, tasa);
+        }
+        if (editor.aceptar(avisador) != EditorContrato::Resultado::Guardado)
+            throw ErrorRechazo(QStringLiteral("No se pudo crear el contrato de demostración %1.").arg(c.carpeta));
+    }
 }
 
 }  // namespace
 
-void cargarOficinaDemo(BaseDatos &db)
+void cargarOficinaDemo(TDModule1 &modulo)
 {
+    BaseDatos &db = modulo.db();
     Transaccion transaccion(db);
     db.ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = :nombre, telefono_empresa = :telefono, "
                                "email_empresa = :email, localidad = :localidad, provincia = :provincia, pais = :pais, "
@@ -127,77 +247,14 @@ void cargarOficinaDemo(BaseDatos &db)
                  {QStringLiteral(":localidad"), QStringLiteral("Capital Federal")},
                  {QStringLiteral(":provincia"), QStringLiteral("Buenos Aires")},
                  {QStringLiteral(":pais"), QStringLiteral("Argentina")}});
+    // The office updates its rents by index, as its indexed contracts show.
+    db.ejecutar(QStringLiteral("UPDATE configuracion_sistema SET valor = '1' "
+                               "WHERE campo IN ('usa_icl_automatico', 'usa_indexacion')"));
 
-    std::vector<qint64> idPersona;
-    for (const PersonaDemo &p : kPersonas) {
-        const bool empresa = QString::fromUtf8(p.apellido).contains(QLatin1String("S.R.L."));
-        idPersona.push_back(db.insertar(
-            QStringLiteral("INSERT INTO personas (idtipopersona, nombre, apellido, apodo, dni, condicion_iva, email, "
-                           "telefono_1, direccion, ciudad, provincia, pais, notas) VALUES (:tipo, :nombre, :apellido, "
-                           ":cuit, :dni, :iva, :email, :telefono, :direccion, :ciudad, 'Buenos Aires', 'Argentina', '')"),
-            {{QStringLiteral(":tipo"), p.tipo},
-             {QStringLiteral(":nombre"), QString::fromUtf8(p.nombre)},
-             {QStringLiteral(":apellido"), QString::fromUtf8(p.apellido)},
-             {QStringLiteral(":cuit"), cuitDe(p.dni, p.mujer, empresa)},
-             {QStringLiteral(":dni"), empresa ? QString() : QString::fromLatin1(p.dni)},
-             {QStringLiteral(":iva"), QString::fromUtf8(p.condicionIva)},
-             {QStringLiteral(":email"), QString::fromUtf8(p.email)},
-             {QStringLiteral(":telefono"), QString::fromUtf8(p.telefono)},
-             {QStringLiteral(":direccion"), QString::fromUtf8(p.direccion)},
-             {QStringLiteral(":ciudad"), QString::fromUtf8(p.ciudad)}}));
-    }
-
-    std::vector<qint64> idInmueble;
-    for (const InmuebleDemo &i : kInmuebles) {
-        idInmueble.push_back(db.insertar(
-            QStringLiteral("INSERT INTO inmuebles (idpropietario, idadministracion, calle, numero, piso, depto, "
-                           "localidad, cp, tipoinmueble, idclaseinmueble) VALUES (:propietario, 0, :calle, :numero, "
-                           ":piso, :depto, :localidad, :cp, :tipo, :clase)"),
-            {{QStringLiteral(":propietario"), idPersona.at(static_cast<size_t>(i.propietario))},
-             {QStringLiteral(":calle"), QString::fromUtf8(i.calle)},
-             {QStringLiteral(":numero"), QString::fromUtf8(i.numero)},
-             {QStringLiteral(":piso"), QString::fromUtf8(i.piso)},
-             {QStringLiteral(":depto"), QString::fromUtf8(i.depto)},
-             {QStringLiteral(":localidad"), QString::fromUtf8(i.localidad)},
-             {QStringLiteral(":cp"), QString::fromUtf8(i.cp)},
-             {QStringLiteral(":tipo"), QString::fromUtf8(i.tipo)},
-             {QStringLiteral(":clase"), i.clase}}));
-    }
-
-    const QDate primeroDelMes(Reloj::hoy().year(), Reloj::hoy().month(), 1);
-    for (const ContratoDemo &c : kContratos) {
-        const QDate inicio = primeroDelMes.addMonths(-c.mesesDesdeInicio);
-        const QDate fin = inicio.addMonths(c.duracionMeses).addDays(-1);
-        const qint64 idContrato = db.insertar(
-            QStringLiteral("INSERT INTO contratos (codigo_interno, idinmueble, idinquilino, idgarante1, idgarante2, "
-                           "idgarante3, fecha_comienzo, fecha_vencimiento, fecha_resicion, dia_vencimiento_pago, "
-                           "deposito_garantia, monto_admin, tipo_monto_admin, monto_punitorios, "
-                           "tipo_monto_punitorios, tipo_recibo_inquilino, tipo_recibo_propietario, usa_icl, "
-                           "frecuencia_indexacion, notas, resaltar) VALUES (:carpeta, :inmueble, :inquilino, "
-                           ":garante, 0, 0, :inicio, :fin, '', :dia, :deposito, :comision, 0, :punitorios, 0, 1, 1, "
-                           ":indice, :frecuencia, '', 0)"),
-            {{QStringLiteral(":carpeta"), QString::fromLatin1(c.carpeta)},
-             {QStringLiteral(":inmueble"), idInmueble.at(static_cast<size_t>(c.inmueble))},
-             {QStringLiteral(":inquilino"), idPersona.at(static_cast<size_t>(c.inquilino))},
-             {QStringLiteral(":garante"), c.garante > 0 ? idPersona.at(static_cast<size_t>(c.garante)) : 0},
-             {QStringLiteral(":inicio"), fechaTexto(inicio)},
-             {QStringLiteral(":fin"), fechaTexto(fin)},
-             {QStringLiteral(":dia"), QString::fromLatin1(c.diaVencimiento)},
-             {QStringLiteral(":deposito"), c.rangos.front().monto},
-             {QStringLiteral(":comision"), c.comision},
-             {QStringLiteral(":punitorios"), c.punitorios},
-             {QStringLiteral(":indice"), c.usaIndice},
-             {QStringLiteral(":frecuencia"), c.frecuencia}});
-        for (const RangoDemo &r : c.rangos)
-            db.insertar(QStringLiteral("INSERT INTO precios_alquiler (idcontrato, cuota_desde, cuota_hasta, "
-                                       "monto_alquiler, monto_inicial, descuentos) VALUES (:contrato, :desde, :hasta, "
-                                       ":monto, :inicial, 0)"),
-                        {{QStringLiteral(":contrato"), idContrato},
-                         {QStringLiteral(":desde"), r.desde},
-                         {QStringLiteral(":hasta"), r.hasta},
-                         {QStringLiteral(":monto"), r.monto},
-                         {QStringLiteral(":inicial"), r.monto}});
-    }
+    const std::vector<qint64> personas = guardarPersonas(modulo);
+    const std::vector<qint64> inmuebles = guardarInmuebles(modulo, personas);
+    guardarContratos(modulo, personas, inmuebles);
+    transaccion.confirmar();
 }
 
 }  // namespace tenvora

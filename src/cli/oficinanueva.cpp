@@ -3,6 +3,7 @@
 #include "cli/tenvoracli.h"
 #include "core/archivoini.h"
 #include "core/basedatos.h"
+#include "core/dmodule1.h"
 #include "core/esquema.h"
 #include "core/oficina.h"
 #include "updater/actualizadorbasedatos.h"
@@ -15,14 +16,22 @@ namespace {
 
 void construirBase(const QString &archivo, bool conDemo)
 {
-    BaseDatos db;
-    db.abrirSQLite(archivo, {.esperaBloqueoMs = 30000, .crearSiFalta = true});
-    // One commit for the whole build: the file is new and nobody else reads it.
-    Transaccion transaccion(db);
-    Esquema::crearTablasIniciales(db);
-    ActualizadorBaseDatos(db).ejecutar();
-    if (conDemo)
-        cargarOficinaDemo(db);
+    {
+        BaseDatos db;
+        db.abrirSQLite(archivo, {.esperaBloqueoMs = 30000, .crearSiFalta = true});
+        // One commit for the whole schema: the file is new and nobody else reads it.
+        Transaccion transaccion(db);
+        Esquema::crearTablasIniciales(db);
+        ActualizadorBaseDatos(db).ejecutar();
+    }
+    if (!conDemo)
+        return;
+    // The demo goes through the records layer, which works on the data module.
+    TDModule1 modulo;
+    QString error;
+    if (!modulo.abrirArchivo(archivo, &error))
+        throw ErrorRechazo(error);
+    cargarOficinaDemo(modulo);
 }
 
 }  // namespace

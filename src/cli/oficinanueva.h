@@ -4,7 +4,7 @@
 
 namespace tenvora {
 
-class BaseDatos;
+class TDModule1;
 
 // Creates tenvora.db (the initial tables brought up to date by the updater)
 // and tenvora.ini in the office folder. The database is built under another
@@ -13,7 +13,8 @@ class BaseDatos;
 QJsonObject crearOficina(bool conDemo);
 
 // A small believable office: owners, tenants, guarantors, properties and a
-// few contracts with their rent ranges, dated around today.
-void cargarOficinaDemo(BaseDatos &db);
+// few contracts with their rent ranges and services, dated around today,
+// written through the same saves as the editors, in one transaction.
+void cargarOficinaDemo(TDModule1 &modulo);
 
 }  // namespace tenvora

@@ -1,7 +1,14 @@
 #include "cli/tenvoracli.h"
 
 #include "core/basedatos.h"
+#include "core/configuracionlocal.h"
+#include "core/dmodule1.h"
 #include "core/reloj.h"
+#include "records/cargacontratos.h"
+#include "records/cuit.h"
+#include "records/editorcontrato.h"
+#include "records/tasacontrato.h"
+#include "support/avisadorgrabador.h"
 #include "support/oficinaprueba.h"
 
 #include <QDir>
@@ -105,6 +112,67 @@ TEST_F(TenvoraCliTest, OfficeWithoutDemoHasTheSettingsRowAndNoRecords)
     EXPECT_EQ(db.valor("SELECT COUNT(*) FROM configuracion").toInt(), 1);
     EXPECT_EQ(db.valor("SELECT COUNT(*) FROM contratos").toInt(), 0);
     EXPECT_EQ(db.valor("SELECT COUNT(*) FROM configuracion_sistema").toInt(), 29);
+}
+
+// The demo office is written through the records layer: its people,
+// properties and contracts are what the editors would have saved, and every
+// contract opens and saves again in the contract editor unchanged.
+TEST_F(TenvoraCliTest, DemoOfficeIsMadeThroughTheRecordsLayer)
+{
+    const Salida s = correr({"--hoy", "20260115", "crear-oficina", "--demo"});
+    ASSERT_EQ(s.estado, 0) << s.errores.toStdString();
+    Reloj::fijarHoy(QDate(2026, 1, 15));
+    TDModule1 modulo;
+    QString error;
+    ASSERT_TRUE(modulo.abrirArchivo(oficina.archivoBase(), &error)) << error.toStdString();
+    BaseDatos &db = modulo.db();
+
+    const Filas personas = db.consultar("SELECT apodo FROM personas");
+    EXPECT_EQ(personas.cantidad(), 9);
+    for (int i = 0; i < personas.cantidad(); ++i)
+        EXPECT_TRUE(validarCUIT(personas.valor(i, "apodo").toString())) << personas.valor(i, "apodo").toString().toStdString();
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM inmuebles i JOIN administraciones a ON a.id = i.idadministracion").toInt(), 5);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Alta Persona. ID=%'").toInt(), 9);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Alta Inmueble. ID=%'").toInt(), 5);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Alta Contrato. ID=%' "
+                       "AND idcontrato > 0").toInt(),
+              4);
+
+    struct Esperado {
+        const char *carpeta;
+        int rangos;
+        int usaIcl;
+        int frecuencia;
+        std::vector<int> servicios;
+    };
+    const std::vector<Esperado> esperados = {
+        {"101", 5, 1, 3, {1, 6}}, {"102", 2, 3, 4, {6}}, {"103", 3, 0, 0, {}}, {"104", 2, 1, 6, {}}};
+    for (const Esperado &e : esperados) {
+        SCOPED_TRACE(e.carpeta);
+        const std::optional<TContrato> c = obtenerContratoPorCodigo(db, QString::fromLatin1(e.carpeta));
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->estaActivo());
+        EXPECT_EQ(static_cast<int>(c->montos_alquiler.size()), e.rangos);
+        EXPECT_EQ(c->usa_icl, e.usaIcl);
+        EXPECT_EQ(c->frecuencia_indexacion, e.frecuencia);
+        EXPECT_EQ(c->fecha_comienzo.right(2), QStringLiteral("01"));
+        EXPECT_EQ(c->moneda, QStringLiteral("Pesos"));
+        std::vector<int> servicios;
+        for (const TTasaContrato &t : ObtenerTasasContrato(db, c->id))
+            servicios.push_back(t.idtipotasa);
+        EXPECT_EQ(servicios, e.servicios);
+
+        prueba::AvisadorGrabador avisador;
+        EditorContrato editor(modulo, ContextoEditorContrato::leer(db, ConfiguracionLocal()),
+                              EditorContrato::Modo::Modificacion, c->id);
+        EXPECT_EQ(editor.aceptar(avisador), EditorContrato::Resultado::Guardado) << avisador.textos().join('|').toStdString();
+        EXPECT_TRUE(avisador.avisos.empty());
+        std::optional<TContrato> otraVez = obtenerContrato(db, c->id);
+        ASSERT_TRUE(otraVez);
+        EXPECT_EQ(*otraVez, *c);
+    }
+    EXPECT_EQ(ObtenerTotalAdicionalesInquilinoPorTasasFijas(db, obtenerContratoPorCodigo(db, "102")->id, 3),
+              Monto::desdeEntero(95000));
 }
 
 }  // namespace
