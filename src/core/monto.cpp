@@ -215,6 +215,16 @@ QString Monto::texto(int decimales) const
     return resultado;
 }
 
+QString Monto::textoCorto() const
+{
+    QString resultado = texto(4);
+    while (resultado.endsWith(QLatin1Char('0')) && resultado.contains(QLatin1Char('.')))
+        resultado.chop(1);
+    if (resultado.endsWith(QLatin1Char('.')))
+        resultado.chop(1);
+    return resultado;
+}
+
 Monto Monto::porcentaje(Monto porcentaje) const
 {
     // Ten-thousandths times ten-thousandths of a percent: 10^4 x 100 too many.

@@ -42,6 +42,9 @@ public:
     Monto redondeado(int decimales = 2) const;
     // Full stop, exactly `decimales` places (0..4) after rounding; no locale.
     QString texto(int decimales = 2) const;
+    // Full stop, up to four places without trailing zeros ("5", "0.125"),
+    // for boxes that show a rate as it was typed.
+    QString textoCorto() const;
 
     constexpr bool esCero() const { return m_valor == 0; }
     friend constexpr auto operator<=>(Monto, Monto) = default;

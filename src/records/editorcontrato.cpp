@@ -93,17 +93,6 @@ std::optional<Monto> montoDeCaja(const QString &texto)
     return Monto::desdeTexto(t);
 }
 
-// Shows a fee parameter without the trailing zeros of its four decimals.
-QString textoMonto(Monto monto)
-{
-    QString texto = monto.texto(4);
-    while (texto.endsWith(QLatin1Char('0')))
-        texto.chop(1);
-    if (texto.endsWith(QLatin1Char('.')))
-        texto.chop(1);
-    return texto;
-}
-
 std::optional<int> enteroDeCaja(const QString &texto)
 {
     bool ok = false;
@@ -183,9 +172,9 @@ void EditorContrato::cargar(qint64 idcontrato)
     deposito = QString::number(c.deposito_garantia);
     monedaDeposito = monedaConocida(c.deposito_garantia_moneda);
     moneda = monedaConocida(c.moneda);
-    montoAdmin = textoMonto(c.monto_admin);
+    montoAdmin = c.monto_admin.textoCorto();
     tipoMontoAdmin = c.tipo_monto_admin;
-    montoPunitorios = textoMonto(c.monto_punitorios);
+    montoPunitorios = c.monto_punitorios.textoCorto();
     tipoMontoPunitorios = c.tipo_monto_punitorios;
     m_rangos = c.montos_alquiler;
     m_indice = c.usa_icl;

@@ -84,6 +84,11 @@ TEST(MontoFijo, ArithmeticRoundingAndText)
     for (const Caso &c : casos)
         EXPECT_EQ(Monto::desdeTexto(c.texto)->texto(c.decimales), c.esperado) << c.texto;
     EXPECT_EQ(Monto::desdeTexto("2.345")->redondeado(2), *Monto::desdeTexto("2.35"));
+
+    const std::vector<std::pair<const char *, const char *>> cortos = {
+        {"5", "5"}, {"0.125", "0.125"}, {"-0.50", "-0.5"}, {"0", "0"}, {"100", "100"}, {"12.3400", "12.34"}};
+    for (const auto &[texto, esperado] : cortos)
+        EXPECT_EQ(Monto::desdeTexto(texto)->textoCorto(), esperado) << texto;
 }
 
 TEST(Numeros, ValidatorsAndSmallConversions)

@@ -7,6 +7,7 @@
 #include "core/ui/avisadorventanas.h"
 #include "records/inmuebles.h"
 #include "records/ui/botonesdialogo.h"
+#include "records/ui/calendariofecha.h"
 #include "records/ui/panelservicioscontrato.h"
 #include "records/ui/tfadvertenciaselector.h"
 #include "records/ui/tfconflictocarpeta.h"
@@ -16,7 +17,6 @@
 #include "records/ui/tfnuevoperiodo.h"
 #include "records/ui/tfseleccionarmoneda.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -36,7 +35,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 namespace tenvora {
 
@@ -177,23 +175,8 @@ QWidget *TFContrato::cajaFecha(const QString &nombre, QString EditorContrato::*c
 
 void TFContrato::elegirFecha(QLineEdit *caja, QString EditorContrato::*campo)
 {
-    QMenu menu(this);
-    auto *calendario = new QCalendarWidget(&menu);
-    calendario->setGridVisible(true);
-    // Numbers follow the C locale; the calendar speaks Spanish.
-    calendario->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
-    const QDate actual = FechaDeTextoDDMMAAAA(caja->text().trimmed());
-    if (actual.isValid())
-        calendario->setSelectedDate(actual);
-    auto *accion = new QWidgetAction(&menu);
-    accion->setDefaultWidget(calendario);
-    menu.addAction(accion);
-    connect(calendario, &QCalendarWidget::clicked, &menu, [this, caja, campo, &menu](const QDate &fecha) {
-        caja->setText(fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    if (ElegirFechaEnCalendario(caja))
         m_editor.*campo = caja->text();
-        menu.close();
-    });
-    menu.exec(caja->mapToGlobal(QPoint(0, caja->height())));
 }
 
 QWidget *TFContrato::crearDatosPrincipales()
@@ -417,21 +400,9 @@ QWidget *TFContrato::crearMontos()
     auto *honorarios = new QGroupBox(QStringLiteral(" Montos Administrativos / Honorarios "), pagina);
     auto *gh = new QGridLayout(honorarios);
     gh->setColumnStretch(3, 1);
-    QLineEdit *montoAdmin = agregarCaja(QStringLiteral("monto_admin"), honorarios);
-    montoAdmin->setValidator(importe(montoAdmin));
-    montoAdmin->setFixedWidth(90);
-    montoAdmin->setAlignment(Qt::AlignRight);
-    connect(montoAdmin, &QLineEdit::textEdited, this, [this](const QString &t) {
-        m_editor.montoAdmin = t;
-        mostrarRangos();
-    });
-    QComboBox *tipoAdmin = agregarLista(QStringLiteral("tipo_monto_admin"), {}, honorarios);
-    tipoAdmin->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(tipoAdmin, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_mostrando || i < 0)
-            return;
+    QLineEdit *montoAdmin = cajaImporte(QStringLiteral("monto_admin"), &EditorContrato::montoAdmin, honorarios);
+    QComboBox *tipoAdmin = listaTipo(QStringLiteral("tipo_monto_admin"), honorarios, [this](int i) {
         m_editor.tipoMontoAdmin = EditorContrato::tipoMontoAdminDePosicion(i);
-        mostrarRangos();
     });
     gh->addWidget(etiqueta(QStringLiteral("Monto:"), honorarios), 0, 0);
     gh->addWidget(montoAdmin, 0, 1);
@@ -446,17 +417,10 @@ QWidget *TFContrato::crearMontos()
     auto *punitorios = new QGroupBox(QStringLiteral(" Montos por Período"), pagina);
     auto *gu = new QGridLayout(punitorios);
     gu->setColumnStretch(4, 1);
-    QLineEdit *montoPunitorios = agregarCaja(QStringLiteral("monto_punitorios"), punitorios);
-    montoPunitorios->setValidator(importe(montoPunitorios));
-    montoPunitorios->setFixedWidth(90);
-    montoPunitorios->setAlignment(Qt::AlignRight);
-    connect(montoPunitorios, &QLineEdit::textEdited, this, [this](const QString &t) { m_editor.montoPunitorios = t; });
-    QComboBox *tipoPunitorios = agregarLista(QStringLiteral("tipo_monto_punitorios"), {}, punitorios);
-    tipoPunitorios->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(tipoPunitorios, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!m_mostrando && i >= 0)
-            m_editor.tipoMontoPunitorios = i;
-    });
+    QLineEdit *montoPunitorios =
+        cajaImporte(QStringLiteral("monto_punitorios"), &EditorContrato::montoPunitorios, punitorios);
+    QComboBox *tipoPunitorios = listaTipo(QStringLiteral("tipo_monto_punitorios"), punitorios,
+                                          [this](int i) { m_editor.tipoMontoPunitorios = i; });
     gu->addWidget(etiqueta(QStringLiteral("Punitorios:"), punitorios), 0, 0);
     gu->addWidget(montoPunitorios, 0, 1);
     gu->addWidget(new QLabel(QStringLiteral("(por día)"), punitorios), 0, 2);
@@ -526,6 +490,33 @@ QWidget *TFContrato::crearMontos()
     layout->addWidget(m_tablaRangos, 1);
     layout->addLayout(botonesRangos);
     return pagina;
+}
+
+QLineEdit *TFContrato::cajaImporte(const QString &nombre, QString EditorContrato::*campo, QWidget *padre)
+{
+    QLineEdit *caja = agregarCaja(nombre, padre);
+    caja->setValidator(importe(caja));
+    caja->setFixedWidth(90);
+    caja->setAlignment(Qt::AlignRight);
+    // The fees of the range list follow the boxes as they are typed.
+    connect(caja, &QLineEdit::textEdited, this, [this, campo](const QString &t) {
+        m_editor.*campo = t;
+        mostrarRangos();
+    });
+    return caja;
+}
+
+QComboBox *TFContrato::listaTipo(const QString &nombre, QWidget *padre, std::function<void(int)> fijar)
+{
+    QComboBox *lista = agregarLista(nombre, {}, padre);
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(lista, &QComboBox::currentIndexChanged, this, [this, fijar = std::move(fijar)](int i) {
+        if (m_mostrando || i < 0)
+            return;
+        fijar(i);
+        mostrarRangos();
+    });
+    return lista;
 }
 
 int TFContrato::ejecutar(QDialog &dialogo)

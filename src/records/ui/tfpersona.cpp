@@ -4,20 +4,18 @@
 #include "core/fechas.h"
 #include "core/ui/avisadorventanas.h"
 #include "records/ui/botonesdialogo.h"
+#include "records/ui/calendariofecha.h"
 #include "records/ui/cajanotas.h"
 #include "records/ui/tfcondicioniva.h"
 
-#include <QCalendarWidget>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 namespace tenvora {
 
@@ -231,22 +229,7 @@ void TFPersona::elegirCondicionIVA()
 
 void TFPersona::elegirFecha()
 {
-    QMenu menu(this);
-    auto *calendario = new QCalendarWidget(&menu);
-    calendario->setGridVisible(true);
-    // The program runs with the C locale for numbers; the calendar speaks Spanish.
-    calendario->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
-    const QDate actual = FechaDeTextoDDMMAAAA(m_fecha->text().trimmed());
-    if (actual.isValid())
-        calendario->setSelectedDate(actual);
-    auto *accion = new QWidgetAction(&menu);
-    accion->setDefaultWidget(calendario);
-    menu.addAction(accion);
-    connect(calendario, &QCalendarWidget::clicked, &menu, [this, &menu](const QDate &fecha) {
-        m_fecha->setText(fecha.toString(QStringLiteral("dd/MM/yyyy")));
-        menu.close();
-    });
-    menu.exec(m_fecha->mapToGlobal(QPoint(0, m_fecha->height())));
+    ElegirFechaEnCalendario(m_fecha);
 }
 
 void TFPersona::imprimir()

@@ -79,6 +79,20 @@ protected:
         c->setText(texto);
     }
 
+    // What a new contract needs besides its folder: property, first tenant
+    // (queued by the test), dates, due day, fee, interest and one range.
+    void completarLoNecesario(TFContrato &v, const QString &comienzo, const QString &vencimiento)
+    {
+        v.boton("elegir_inmueble")->click();
+        v.boton("elegir_inquilino1")->click();
+        escribir(v, "fecha_comienzo", comienzo);
+        escribir(v, "fecha_vencimiento", vencimiento);
+        escribir(v, "dia_vencimiento_pago", QStringLiteral("10"));
+        escribir(v, "monto_admin", QStringLiteral("5"));
+        escribir(v, "monto_punitorios", QStringLiteral("1"));
+        v.boton("nuevoRango")->click();
+    }
+
     ConfiguracionLocal config{oficina.ruta(QStringLiteral("tenvora.ini"))};
     AvisadorGrabador avisador;
     std::map<int, std::deque<qint64>> personas;
@@ -281,17 +295,9 @@ TEST_F(TFContratoTest, FolderConflictIsAskedInItsWindow)
         conflicto->cajaNumero()->setText(QStringLiteral("100999"));
         return int(QDialog::Accepted);
     };
-    TFContrato::Opciones o = opciones();
-    TFContrato ventana(modulo, config, contexto(), EditorContrato::Modo::Alta, 0, nullptr, o);
-    ventana.boton("elegir_inmueble")->click();
-    ventana.boton("elegir_inquilino1")->click();
+    TFContrato ventana(modulo, config, contexto(), EditorContrato::Modo::Alta, 0, nullptr, opciones());
+    completarLoNecesario(ventana, QStringLiteral("01/03/2024"), QStringLiteral("28/02/2025"));
     escribir(ventana, "codigo_interno", QStringLiteral("120"));
-    escribir(ventana, "fecha_comienzo", QStringLiteral("01/03/2024"));
-    escribir(ventana, "fecha_vencimiento", QStringLiteral("28/02/2025"));
-    escribir(ventana, "dia_vencimiento_pago", QStringLiteral("10"));
-    escribir(ventana, "monto_admin", QStringLiteral("5"));
-    escribir(ventana, "monto_punitorios", QStringLiteral("1"));
-    ventana.boton("nuevoRango")->click();
     ASSERT_TRUE(ventana.aceptar()) << avisador.textos().join('|').toStdString();
     EXPECT_EQ(ventanas, QStringList{EditorContrato::kTituloConflicto});
     EXPECT_EQ(obtenerContrato(db(), viejo)->codigo_interno, QStringLiteral("100999"));
@@ -321,14 +327,7 @@ TEST_F(TFContratoTest, ShortLastPeriodOpensThePeriodList)
     personas[TPersona::Inquilino] = {inquilino};
     avisador.respuestas = {false, true};  // keep the dates; see the periods
     TFContrato ventana(modulo, config, contexto(), EditorContrato::Modo::Alta, 0, nullptr, opciones());
-    ventana.boton("elegir_inmueble")->click();
-    ventana.boton("elegir_inquilino1")->click();
-    escribir(ventana, "fecha_comienzo", QStringLiteral("15/03/2024"));
-    escribir(ventana, "fecha_vencimiento", QStringLiteral("16/03/2025"));
-    escribir(ventana, "dia_vencimiento_pago", QStringLiteral("10"));
-    escribir(ventana, "monto_admin", QStringLiteral("5"));
-    escribir(ventana, "monto_punitorios", QStringLiteral("1"));
-    ventana.boton("nuevoRango")->click();
+    completarLoNecesario(ventana, QStringLiteral("15/03/2024"), QStringLiteral("16/03/2025"));
     ASSERT_TRUE(ventana.aceptar()) << avisador.textos().join('|').toStdString();
     EXPECT_EQ(periodosMostrados, QStringList{"Gurruchaga 1534 3 B"});
 }
