@@ -1,0 +1,274 @@
+#include "shell/listacontratos.h"
+
+#include "core/archivoini.h"
+#include "core/columnaslista.h"
+#include "core/reloj.h"
+#include "shell/oficinacontratos.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tenvora {
+namespace {
+
+class ListaContratosTest : public ::testing::Test {
+protected:
+    ListaContratosTest() { Reloj::fijarHoy(QDate(2024, 1, 20)); }
+    ~ListaContratosTest() override { Reloj::fijarHoy(QDate()); }
+
+    // Contract ids of the rows a filter keeps, in list order.
+    std::vector<qint32> ids(const FiltroContratos &filtro)
+    {
+        lista.cargar(oficina.db());
+        std::vector<qint32> resultado;
+        for (const int i : lista.buscar(oficina.db(), filtro))
+            resultado.push_back(lista.fila(i).contrato.id);
+        return resultado;
+    }
+
+    qint64 contrato(const QString &carpeta, prueba::DatosContrato d = {})
+    {
+        d.carpeta = carpeta;
+        return oficina.contrato(d);
+    }
+
+    prueba::OficinaContratos oficina;
+    ListaContratos lista;
+};
+
+TEST_F(ListaContratosTest, TextosDeLasColumnas)
+{
+    const qint64 p1 = oficina.persona(1, QStringLiteral("Pedro"), QStringLiteral("Dueño"), QStringLiteral("111"),
+                                      QStringLiteral("20-1-3"));
+    const qint64 p2 = oficina.persona(1, QStringLiteral("Paula"), QStringLiteral("Dueña"));
+    const qint64 i1 = oficina.persona(2, QStringLiteral("Ana"), QStringLiteral("Inquilina"), QStringLiteral("222"),
+                                      QStringLiteral("27-2-4"));
+    const qint64 i2 = oficina.persona(2, QStringLiteral(""), QStringLiteral("SinNombre"));
+    const qint64 g1 = oficina.persona(3, QStringLiteral("Gus"), QStringLiteral("Garante"));
+    const qint64 g2 = oficina.persona(3, QStringLiteral("Gabi"), QStringLiteral("Garanta"));
+    prueba::DatosContrato d;
+    d.carpeta = QStringLiteral("12");
+    d.idinmueble = oficina.inmueble(QStringLiteral("Av. Norte"), QStringLiteral("100"), p1, p2, QStringLiteral("3"),
+                                    QStringLiteral("B"));
+    d.idinquilino = i1;
+    d.idinquilino2 = i2;  // no first name: not shown
+    d.idgarante1 = g1;
+    d.idgarante2 = g2;
+    d.diaVencimiento = QStringLiteral("5");
+    const qint64 id = oficina.contrato(d);
+    oficina.db().ejecutar(QStringLiteral("UPDATE contratos SET codigo_interno_2 = 'B-7', notas = 'ojo', "
+                                         "monto_admin = 1500, tipo_monto_admin = 1 WHERE id = :id"),
+                          {{QStringLiteral(":id"), id}});
+
+    lista.cargar(oficina.db());
+    ASSERT_EQ(lista.cantidad(), 1);
+    const QStringList esperado = {QString::number(id), "12", "B-7", "Av. Norte 100 3 B", "Inquilina, Ana", "222",
+                                  "27-2-4", "Dueño, Pedro y Dueña, Paula", "111", "20-1-3", "$ 1500", "5",
+                                  "01/01/2024", "31/12/2025", "1", "$ 100000", "Garante, Gus y Garanta, Gabi", "ojo"};
+    EXPECT_EQ(lista.fila(0).textos, esperado);
+    EXPECT_EQ(ListaContratos::titulos().size(), ListaContratos::CantidadColumnas);
+}
+
+TEST_F(ListaContratosTest, ComisionPorcentualYContratoTerminadoSinCuota)
+{
+    prueba::DatosContrato d;
+    d.comienzo = QStringLiteral("20220101");
+    d.vencimiento = QStringLiteral("20231231");
+    contrato(QStringLiteral("1"), d);
+    lista.cargar(oficina.db());
+    ASSERT_EQ(lista.cantidad(), 1);
+    EXPECT_EQ(lista.fila(0).textos[ListaContratos::Comision], QStringLiteral("5 %"));
+    EXPECT_EQ(lista.fila(0).textos[ListaContratos::Cuota], QStringLiteral("0"));
+    EXPECT_EQ(lista.fila(0).textos[ListaContratos::Alquiler], QStringLiteral("$ 0"));
+}
+
+TEST_F(ListaContratosTest, SinInmuebleOInquilinoNoSeLista)
+{
+    prueba::DatosContrato d;
+    d.idinmueble = 999;
+    contrato(QStringLiteral("1"), d);
+    prueba::DatosContrato e;
+    e.idinquilino = 999;
+    contrato(QStringLiteral("2"), e);
+    const qint64 bien = contrato(QStringLiteral("3"));
+    EXPECT_EQ(ids({}), std::vector<qint32>{static_cast<qint32>(bien)});
+}
+
+TEST_F(ListaContratosTest, CondicionActualYOrdenPorCarpeta)
+{
+    const qint64 a = contrato(QStringLiteral("10"));
+    const qint64 b = contrato(QStringLiteral("9"));
+    prueba::DatosContrato terminado;
+    terminado.vencimiento = QStringLiteral("20240119");
+    const qint64 c = contrato(QStringLiteral("2"), terminado);
+    prueba::DatosContrato rescindido;
+    rescindido.resicion = QStringLiteral("20240119");
+    const qint64 r = contrato(QStringLiteral("3"), rescindido);
+    prueba::DatosContrato rescindeHoy;
+    rescindeHoy.resicion = QStringLiteral("20240120");
+    const qint64 h = contrato(QStringLiteral("4"), rescindeHoy);
+    const qint64 x = contrato(QStringLiteral("A-1"));
+
+    using V = std::vector<qint32>;
+    const auto v = [](std::initializer_list<qint64> l) {
+        V r;
+        for (qint64 i : l)
+            r.push_back(static_cast<qint32>(i));
+        return r;
+    };
+    FiltroContratos f;
+    EXPECT_EQ(ids(f), v({h, b, a, x}));  // folders as numbers; one that is not a number goes last
+    f.condicion = CondicionContratos::Inactivos;
+    EXPECT_EQ(ids(f), v({c, r}));
+    f.condicion = CondicionContratos::Todos;
+    EXPECT_EQ(ids(f), v({c, r, h, b, a, x}));
+}
+
+TEST_F(ListaContratosTest, FiltroDeTextoEIndices)
+{
+    const qint64 garante = oficina.persona(3, QStringLiteral("Zulma"), QStringLiteral("Zapata"));
+    prueba::DatosContrato d;
+    d.idgarante1 = garante;
+    d.usaIcl = 1;
+    const qint64 a = contrato(QStringLiteral("1"), d);
+    prueba::DatosContrato e;
+    e.idinmueble = oficina.inmueble(QStringLiteral("Belgrano"), QStringLiteral("77"));
+    e.usaIcl = 3;
+    const qint64 b = contrato(QStringLiteral("2"), e);
+
+    FiltroContratos f;
+    f.texto = QStringLiteral("zapa");
+    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(a)});
+    f.texto = QStringLiteral("BELG");
+    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(b)});
+    f.texto = QStringLiteral("Zulma");  // a guarantor's first name is not searched
+    EXPECT_TRUE(ids(f).empty());
+    f.texto = QStringLiteral("\"");
+    EXPECT_TRUE(ids(f).empty());
+    f.texto.clear();
+    f.indices = IndicesFiltro::IPC;
+    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(b)});
+    f.indices = IndicesFiltro::Ninguno;
+    EXPECT_TRUE(ids(f).empty());
+}
+
+TEST_F(ListaContratosTest, EstadoDePagoSoloPeriodosVigentesEIgnoraCondicion)
+{
+    const qint64 cobrado = contrato(QStringLiteral("1"));
+    oficina.liquidacion(cobrado, QStringLiteral("202401"), 1000, 1000);
+    const qint64 debe = contrato(QStringLiteral("2"));
+    prueba::DatosContrato terminaEnEnero;
+    terminaEnEnero.vencimiento = QStringLiteral("20240131");
+    terminaEnEnero.diaVencimiento = QStringLiteral("25");
+    const qint64 termina = contrato(QStringLiteral("3"), terminaEnEnero);
+    prueba::DatosContrato rescindido;
+    rescindido.resicion = QStringLiteral("20231215");
+    contrato(QStringLiteral("4"), rescindido);
+    prueba::DatosContrato empiezaDespues;
+    empiezaDespues.comienzo = QStringLiteral("20240201");
+    contrato(QStringLiteral("5"), empiezaDespues);
+
+    FiltroContratos f;
+    f.periodo = QStringLiteral("202401");
+    f.condicion = CondicionContratos::Inactivos;  // ignored with a payment state
+    f.estado = EstadoPagoFiltro::Cobrados;
+    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(cobrado)});
+    f.estado = EstadoPagoFiltro::Deudores;
+    EXPECT_EQ(ids(f), (std::vector<qint32>{static_cast<qint32>(debe), static_cast<qint32>(termina)}));
+    f.estado = EstadoPagoFiltro::Morosos;  // today the 20th: due the 10th is late, the 25th is not
+    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(debe)});
+    f.periodo = QStringLiteral("202402");
+    f.estado = EstadoPagoFiltro::Deudores;
+    EXPECT_EQ(ids(f).size(), 3u);  // the first two and the one starting in February
+}
+
+TEST_F(ListaContratosTest, OrdenTipadoPorColumna)
+{
+    prueba::DatosContrato d;
+    d.comienzo = QStringLiteral("20231201");  // dd/mm/yyyy would put it after 02/01/2024
+    d.alquiler = 9000;
+    d.diaVencimiento = QStringLiteral("9");
+    contrato(QStringLiteral("100"), d);
+    prueba::DatosContrato e;
+    e.comienzo = QStringLiteral("20240102");
+    e.alquiler = 10000;
+    e.diaVencimiento = QStringLiteral("10");
+    contrato(QStringLiteral("20"), e);
+    lista.cargar(oficina.db());
+    std::vector<int> filas = lista.buscar(oficina.db(), {});
+    ASSERT_EQ(filas.size(), 2u);
+    const auto carpetas = [&](int columna, Qt::SortOrder orden) {
+        lista.ordenar(filas, columna, orden);
+        QStringList r;
+        for (int i : filas)
+            r << lista.fila(i).contrato.codigo_interno;
+        return r;
+    };
+    const QStringList menorPrimero = {"100", "20"};
+    const QStringList mayorPrimero = {"20", "100"};
+    EXPECT_EQ(carpetas(ListaContratos::Carpeta, Qt::AscendingOrder), mayorPrimero);
+    EXPECT_EQ(carpetas(ListaContratos::Carpeta, Qt::DescendingOrder), menorPrimero);
+    EXPECT_EQ(carpetas(ListaContratos::FechaComienzo, Qt::AscendingOrder), menorPrimero);
+    EXPECT_EQ(carpetas(ListaContratos::Alquiler, Qt::AscendingOrder), menorPrimero);
+    EXPECT_EQ(carpetas(ListaContratos::DiaVencimientoPago, Qt::AscendingOrder), menorPrimero);
+    EXPECT_EQ(carpetas(ListaContratos::IdContrato, Qt::DescendingOrder), mayorPrimero);
+    EXPECT_EQ(lista.comparar(filas[0], filas[1], ListaContratos::Notas), 0);
+}
+
+TEST_F(ListaContratosTest, ResaltadoSeGuarda)
+{
+    const qint64 id = contrato(QStringLiteral("1"));
+    FijarResaltadoContrato(oficina.db(), static_cast<qint32>(id), 3);
+    lista.cargar(oficina.db());
+    EXPECT_EQ(lista.fila(0).contrato.resaltar, 3);
+}
+
+TEST_F(ListaContratosTest, DisposicionDeColumnasIdaYVuelta)
+{
+    std::vector<ColumnaLista> columnas = ListaContratos::columnasIniciales();
+    std::swap(columnas[0], columnas[4]);
+    columnas[2].ancho = 0;
+    columnas[7].ancho = 333;
+    const ArchivoIni ini(oficina.oficina.ruta(QStringLiteral("contratos.cfg")));
+    ASSERT_TRUE(GuardarColumnasLista(columnas, ini));
+
+    std::vector<ColumnaLista> leidas = ListaContratos::columnasIniciales();
+    CargarColumnasLista(leidas, ini);
+    ASSERT_EQ(leidas.size(), columnas.size());
+    for (size_t i = 0; i < leidas.size(); ++i) {
+        EXPECT_EQ(leidas[i].id, columnas[i].id) << i;
+        EXPECT_EQ(leidas[i].etiqueta, columnas[i].etiqueta) << i;
+        EXPECT_EQ(leidas[i].ancho, columnas[i].ancho) << i;
+    }
+}
+
+TEST_F(ListaContratosTest, ExportacionCSV)
+{
+    prueba::DatosContrato d;
+    d.idinmueble = oficina.inmueble(QStringLiteral("Av. Norte"), QStringLiteral("100"));
+    const qint64 id = contrato(QStringLiteral("7"), d);
+    oficina.db().ejecutar(QStringLiteral("UPDATE contratos SET notas = :n WHERE id = :id"),
+                          {{QStringLiteral(":n"), QStringLiteral("dijo \"sí\"; pagará\r\nluego")},
+                           {QStringLiteral(":id"), id}});
+    lista.cargar(oficina.db());
+    std::vector<ColumnaLista> columnas;
+    for (const ColumnaLista &c : ListaContratos::columnasIniciales()) {
+        if (c.id == ListaContratos::Carpeta || c.id == ListaContratos::Inmueble || c.id == ListaContratos::Notas ||
+            c.id == ListaContratos::Comision)
+            columnas.push_back(c);
+    }
+    std::swap(columnas[0], columnas[1]);  // shown order, not creation order
+    columnas[2].ancho = 0;                // hidden: not written
+
+    const QString archivo = oficina.oficina.ruta(QStringLiteral("contratos.csv"));
+    ASSERT_TRUE(ExportarContratosCSV(lista.tabla(columnas, lista.buscar(oficina.db(), {})), archivo));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).toLatin1(),
+              QStringLiteral("Inmueble;Carpeta;Notas;\r\nAv, Norte 100;7;\"dijo \"\"sí\"\"; pagará\r\nluego\";\r\n")
+                  .toLatin1());
+}
+
+}  // namespace
+}  // namespace tenvora
