@@ -128,4 +128,23 @@ bool ExportarListaCSVMapeada(const TablaLista &lista, const QString &archivo)
         archivo);
 }
 
+bool ExportarGrillaCSV(const TablaLista &lista, const QString &archivo)
+{
+    const std::vector<int> columnas = columnasVisibles(lista);
+    QString texto;
+    QStringList titulos;
+    for (const int c : columnas)
+        titulos << campo(lista.columnas[c].titulo);
+    texto += titulos.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    for (const QStringList &fila : lista.filas) {
+        QStringList valores;
+        for (const int c : columnas) {
+            const QString valor = fila.value(c);
+            valores << (valor.isNull() ? QString() : QLatin1Char('"') + DuplicarComillas(valor) + QLatin1Char('"'));
+        }
+        texto += valores.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return GuardarBytesEnArchivo(archivo, codificarParaPlanilla(texto));
+}
+
 }  // namespace tenvora

@@ -18,5 +18,9 @@ bool ExportarListaCSVColumnasNumericas(const TablaLista &lista, const QString &a
 bool ExportarListaCSVAnchoFijo(const TablaLista &lista, const QString &archivo);
 // Visible columns, each showing the row value its etiqueta names; every value converted.
 bool ExportarListaCSVMapeada(const TablaLista &lista, const QString &archivo);
+// A data grid: visible columns, fields separated by ";" (none after the
+// last); captions as they are, every value between double quotes with its
+// own quotes doubled, and a null text (a NULL value) as an empty field.
+bool ExportarGrillaCSV(const TablaLista &lista, const QString &archivo);
 
 }  // namespace tenvora
