@@ -1,0 +1,171 @@
+#include "settlements/ui/tfdetallecontrato.h"
+
+#include "core/configuracionlocal.h"
+#include "core/dmodule1.h"
+#include "settlements/oficinadetalle.h"
+#include "settlements/ui/modelogrillaliquidaciones.h"
+#include "settlements/ui/panellineatemporal.h"
+#include "settlements/ui/tfsolapaliquidaciones.h"
+#include "support/avisadorgrabador.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace tenvora {
+namespace {
+
+constexpr auto d = prueba::fecha;
+
+class TFDetalleContratoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        config.fijarInterruptor(Interruptor::MostrarSaldos, true);
+        config.fijarInterruptor(Interruptor::MostrarLineaTemporal, true);
+        QString error;
+        ASSERT_TRUE(modulo.abrirArchivo(oficina.oficina.archivoBase(), &error)) << error.toStdString();
+    }
+
+    std::unique_ptr<TFDetalleContrato> ventana()
+    {
+        TFDetalleContrato::Opciones opciones;
+        opciones.avisador = &avisador;
+        opciones.hoy = d("20241015");
+        opciones.carpetaOficina = oficina.oficina.carpeta();
+        opciones.ejecutar = [this](QDialog &dialogo) { return responder ? responder(dialogo) : int(QDialog::Rejected); };
+        opciones.abrirUrl = [this](const QUrl &url) {
+            abiertas << url;
+            return true;
+        };
+        return std::make_unique<TFDetalleContrato>(modulo, config, oficina.idcontrato, nullptr, std::move(opciones));
+    }
+
+    prueba::OficinaDetalle oficina;
+    ConfiguracionLocal config{oficina.oficina.ruta(QStringLiteral("tenvora.ini"))};
+    TDModule1 modulo;
+    prueba::AvisadorGrabador avisador;
+    std::function<int(QDialog &)> responder;
+    QList<QUrl> abiertas;
+};
+
+TEST_F(TFDetalleContratoTest, SolapasGrillaYSaldo)
+{
+    auto v = ventana();
+    v->resize(1280, 800);
+    v->show();
+
+    QStringList solapas;
+    for (int i = 0; i < v->pestanas()->count(); ++i)
+        solapas << v->pestanas()->tabText(i);
+    EXPECT_EQ(solapas, (QStringList{" Detalle / Seguimiento ", "Inquilinos", "Propietarios", "Garantes",
+                                    " Inmueble / Administración ", "Contrato", " Recibos Emitidos "}));
+    EXPECT_EQ(v->windowTitle(), v->detalle()->titulo());
+    EXPECT_TRUE(v->windowTitle().startsWith("Contrato: A-12 / Arch 3 - Av. Mitre 1234"));
+
+    // The grid's rows: four months, April in two rows, with their separators.
+    TFSolapaLiquidaciones *solapa = v->solapaLiquidaciones();
+    int filasDatos = 0;
+    for (const FilaGrillaLiquidaciones &f : solapa->modelo()->filas())
+        filasDatos += f.tipo != FilaGrillaLiquidaciones::Tipo::Separador;
+    EXPECT_EQ(filasDatos, 5);
+    const std::optional<DetalleContrato> modelo =
+        DetalleContrato::cargar(modulo.db(), oficina.idcontrato, config, d("20241015"));
+    ASSERT_TRUE(modelo);
+    bool saldoVisible = false;
+    for (QLabel *l : solapa->findChildren<QLabel *>())
+        saldoVisible |= l->isVisible() && l->text() == modelo->textoSaldo;
+    EXPECT_TRUE(saldoVisible) << modelo->textoSaldo.toStdString();
+
+    // People: one tenant, one owner, only "Garante 2".
+    const auto sub = [&](int solapaIndice) {
+        auto *t = qobject_cast<QTabWidget *>(v->pestanas()->widget(solapaIndice));
+        if (!t)
+            t = v->pestanas()->widget(solapaIndice)->findChild<QTabWidget *>();
+        QStringList textos;
+        for (int i = 0; i < t->count(); ++i)
+            textos << t->tabText(i);
+        return textos;
+    };
+    EXPECT_EQ(sub(1), QStringList{"Inquilino 1"});
+    EXPECT_EQ(sub(2), QStringList{"Propietario 1"});
+    EXPECT_EQ(sub(3), QStringList{"Garante 2"});
+
+    // The tenant's custom value sits in the label of its field.
+    bool perro = false;
+    for (QLabel *l : v->pestanas()->widget(1)->findChildren<QLabel *>())
+        perro |= l->property("idcampo").toLongLong() == oficina.mascota && l->text() == "Perro";
+    EXPECT_TRUE(perro);
+
+    EXPECT_EQ(v->boton("Tareas / Notas (2)") != nullptr, true);
+    EXPECT_TRUE(v->lineaTemporal()->isVisible());
+    EXPECT_EQ(v->lineaTemporal()->linea().marcadores.size(), 5u);
+    EXPECT_FALSE(v->imagenVencimiento()->isVisible());  // ends in December 2025
+}
+
+TEST_F(TFDetalleContratoTest, ExportadoMenuYEntradasDeshabilitadas)
+{
+    auto v = ventana();
+    const auto exportado = [&] {
+        return oficina.db()
+            .valor(QStringLiteral("SELECT exportado FROM contratos WHERE id = :id"), {{QStringLiteral(":id"), oficina.idcontrato}})
+            .toInt();
+    };
+    EXPECT_EQ(exportado(), 1);
+    v->show();
+    EXPECT_EQ(exportado(), 0);
+
+    for (const char *activa : {"Editar Contrato", "Imprimir Contrato", "Imprimir Servicios", "Imprimir Liquidacion",
+                               "Linea Temporal"}) {
+        ASSERT_NE(v->accion(QString::fromUtf8(activa)), nullptr) << activa;
+        EXPECT_TRUE(v->accion(QString::fromUtf8(activa))->isEnabled()) << activa;
+    }
+    for (const char *menu : {"Envío de Mail", "Envío Whatsapp"}) {
+        QAction *a = v->accion(QString::fromUtf8(menu));
+        ASSERT_NE(a, nullptr) << menu;
+        ASSERT_NE(a->menu(), nullptr);
+        for (QAction *hija : a->menu()->actions())
+            EXPECT_FALSE(hija->isEnabled()) << hija->text().toStdString();
+    }
+    for (const char *boton : {"Ver Comprobantes Electrónicos", "Cálculo Indexación", "WhatsApp", "Tareas / Notas (2)"}) {
+        ASSERT_NE(v->boton(QString::fromUtf8(boton)), nullptr) << boton;
+        EXPECT_FALSE(v->boton(QString::fromUtf8(boton))->isEnabled()) << boton;
+    }
+
+    v->accion("Imprimir Liquidacion")->trigger();
+    EXPECT_TRUE(avisador.textos().last().startsWith("¿Como imprimir liquidaciones"));
+    v->accion("Linea Temporal")->setChecked(false);
+    EXPECT_FALSE(v->lineaTemporal()->isVisible());
+}
+
+TEST_F(TFDetalleContratoTest, NotasPlanillaYMapa)
+{
+    auto v = ventana();
+    responder = [](QDialog &dialogo) {
+        EXPECT_EQ(dialogo.windowTitle(), "Modificación de Notas - Contrato #1");
+        dialogo.findChild<QPlainTextEdit *>()->setPlainText("Nueva \"nota\"\nlínea 2");
+        return int(QDialog::Accepted);
+    };
+    v->editarNotas();
+    EXPECT_EQ(oficina.db()
+                  .valor(QStringLiteral("SELECT notas FROM contratos WHERE id = :id"), {{QStringLiteral(":id"), oficina.idcontrato}})
+                  .toString(),
+              "Nueva \"nota\"\r\nlínea 2");
+
+    // Without template the workbook cannot be made: the path is told.
+    v->abrirPlanilla();
+    EXPECT_TRUE(avisador.textos().last().contains("Archivo: "));
+    EXPECT_TRUE(abiertas.isEmpty());
+
+    v->verMapa();
+    ASSERT_EQ(abiertas.size(), 1);
+    EXPECT_TRUE(abiertas[0].toString().contains("Mitre")) << abiertas[0].toString().toStdString();
+}
+
+}  // namespace
+}  // namespace tenvora
