@@ -38,6 +38,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosOficina(*this);
     registrarComandosRegistros(*this);
     registrarComandosLiquidaciones(*this);
+    registrarComandosListas(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)
