@@ -14,6 +14,7 @@
 #include "shell/programasexternos.h"
 #include "shell/recordatoriobackup.h"
 #include "shell/ui/estilotenvora.h"
+#include "shell/ui/pestanacontratos.h"
 #include "shell/ui/tfacercade.h"
 #include "shell/ui/tfayuda.h"
 #include "shell/ui/tfbienvenida.h"
@@ -151,6 +152,19 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
     crearMenuOculto();
     refrescarOpcionesSistema();
     registrarChequeos();
+
+    // The contract list reads the office, so it comes once the session is in place.
+    {
+        PestanaContratos::Opciones o;
+        o.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+        auto *contratos = new PestanaContratos(m_sesion, *m_avisador, std::move(o), m_pestanas);
+        QWidget *vacia = m_pestanas->widget(0);
+        m_pestanas->removeTab(0);
+        vacia->deleteLater();
+        m_pestanas->insertTab(0, contratos, QString::fromUtf8(kPestanas[0].titulo));
+        m_pestanas->setCurrentIndex(0);
+        connect(contratos, &PestanaContratos::nuevoContratoPedido, this, &TFPrincipal::nuevoContrato);
+    }
 
     mostrarNombreOficina();
     if (const QScreen *pantalla = QApplication::primaryScreen())
@@ -463,6 +477,8 @@ void TFPrincipal::nuevoContrato()
     TFContrato ventana(m_sesion.modulo(), m_sesion.config, std::move(contexto), EditorContrato::Modo::Alta, 0, this,
                        std::move(opciones));
     ejecutarDialogo(ventana);
+    if (auto *contratos = findChild<PestanaContratos *>())
+        contratos->iniciarBusqueda();
 }
 
 void TFPrincipal::nuevoInmueble()

@@ -1,0 +1,174 @@
+#include "shell/ui/pestanacontratos.h"
+
+#include "core/dmodule1.h"
+#include "core/reloj.h"
+#include "shell/oficinacontratos.h"
+#include "shell/sesionprincipal.h"
+#include "shell/ui/modelolistacontratos.h"
+#include "support/avisadorgrabador.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace tenvora {
+namespace {
+
+class PestanaContratosTest : public ::testing::Test {
+protected:
+    PestanaContratosTest()
+    {
+        Reloj::fijarHoy(QDate(2024, 1, 20));
+        QString error;
+        EXPECT_TRUE(modulo.abrirArchivo(oficina.oficina.archivoBase(), &error)) << error.toStdString();
+        prueba::DatosContrato d;
+        d.carpeta = QStringLiteral("9");
+        d.idinmueble = oficina.inmueble(QStringLiteral("Av. Norte"), QStringLiteral("100"));
+        nueve = oficina.contrato(d);
+        oficina.liquidacion(nueve, QStringLiteral("202401"), 1000, 1000);
+        d.carpeta = QStringLiteral("10");
+        d.idinmueble = 0;
+        d.idinquilino = oficina.persona(2, QStringLiteral("Bruno"), QStringLiteral("Zeta"));
+        diez = oficina.contrato(d);
+        d.carpeta = QStringLiteral("2");
+        d.idinquilino = 0;
+        d.vencimiento = QStringLiteral("20231231");
+        oficina.contrato(d);
+    }
+    ~PestanaContratosTest() override { Reloj::fijarHoy(QDate()); }
+
+    std::unique_ptr<PestanaContratos> crear()
+    {
+        PestanaContratos::Opciones o;
+        o.archivoDisposicion = oficina.oficina.ruta(QStringLiteral("contratos.cfg"));
+        o.abrirContrato = [this](qint32 id) { abiertos.push_back(id); };
+        o.elegirArchivoExportacion = [this] {
+            ++pedidosArchivo;
+            return oficina.oficina.ruta(QStringLiteral("exportado"));
+        };
+        return std::make_unique<PestanaContratos>(sesion, avisador, std::move(o));
+    }
+
+    static QStringList carpetas(PestanaContratos &p)
+    {
+        QStringList r;
+        for (int i = 0; i < p.modelo().rowCount(); ++i)
+            r << p.modelo().index(i, ListaContratos::Carpeta).data().toString();
+        return r;
+    }
+
+    prueba::OficinaContratos oficina;
+    TDModule1 modulo;
+    prueba::AvisadorGrabador avisador;
+    SesionPrincipal sesion{modulo, oficina.oficina.carpeta(), avisador};
+    qint64 nueve = 0;
+    qint64 diez = 0;
+    std::vector<qint32> abiertos;
+    int pedidosArchivo = 0;
+};
+
+TEST_F(PestanaContratosTest, FiltrosYRegistros)
+{
+    auto p = crear();
+    EXPECT_EQ(carpetas(*p), (QStringList{"9", "10"}));
+    EXPECT_EQ(p->etiquetaRegistros()->text(), QStringLiteral("Listado de Contratos - Registros: 2"));
+    EXPECT_EQ(p->listaCondicion()->currentText(), QStringLiteral("Activos"));
+    EXPECT_TRUE(p->listaMes()->isHidden());
+
+    p->listaCondicion()->setCurrentText(QStringLiteral("Todos"));
+    EXPECT_EQ(carpetas(*p), (QStringList{"2", "9", "10"}));
+
+    p->listaEstado()->setCurrentText(QStringLiteral("Cobrados"));
+    EXPECT_FALSE(p->listaMes()->isHidden());
+    EXPECT_FALSE(p->listaCondicion()->isEnabled());
+    p->listaMes()->setCurrentIndex(0);
+    p->listaAnio()->setCurrentText(QStringLiteral("2024"));
+    EXPECT_EQ(carpetas(*p), (QStringList{"9"}));
+    p->listaEstado()->setCurrentText(QStringLiteral("Morosos"));
+    EXPECT_EQ(carpetas(*p), (QStringList{"10"}));
+
+    p->listaEstado()->setCurrentText(QStringLiteral("Todos"));
+    p->cajaTexto()->setText(QStringLiteral("zeta"));
+    Q_EMIT p->cajaTexto()->returnPressed();
+    EXPECT_EQ(carpetas(*p), (QStringList{"10"}));
+    p->cajaTexto()->setText(QStringLiteral("nadie"));
+    p->iniciarBusqueda();
+    EXPECT_EQ(p->etiquetaRegistros()->text(), QStringLiteral("Listado de Contratos - Registros: 0"));
+    EXPECT_TRUE(p->tabla()->isHidden());
+    EXPECT_FALSE(p->exportarDatos());  // an empty list asks for no file
+    EXPECT_EQ(pedidosArchivo, 0);
+}
+
+TEST_F(PestanaContratosTest, OrdenPorEncabezadoYNuevaBusqueda)
+{
+    auto p = crear();
+    QHeaderView *h = p->tabla()->horizontalHeader();
+    Q_EMIT h->sectionClicked(ListaContratos::Inquilino);
+    EXPECT_EQ(carpetas(*p), (QStringList{"9", "10"}));  // Inquilina, Ana before Zeta, Bruno
+    Q_EMIT h->sectionClicked(ListaContratos::Inquilino);
+    EXPECT_EQ(carpetas(*p), (QStringList{"10", "9"}));
+    EXPECT_EQ(h->sortIndicatorOrder(), Qt::DescendingOrder);
+    Q_EMIT h->sectionClicked(ListaContratos::Carpeta);
+    EXPECT_EQ(carpetas(*p), (QStringList{"9", "10"}));
+    Q_EMIT h->sectionClicked(ListaContratos::Carpeta);
+    p->iniciarBusqueda();
+    EXPECT_EQ(carpetas(*p), (QStringList{"9", "10"}));
+    EXPECT_FALSE(h->isSortIndicatorShown());
+}
+
+TEST_F(PestanaContratosTest, ColoresResaltadoYApertura)
+{
+    auto p = crear();
+    ModeloListaContratos &m = p->modelo();
+    EXPECT_EQ(m.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(m.index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xDD, 0xDD, 0xDD));
+
+    p->resaltar(2);  // nothing selected: nothing happens
+    p->tabla()->selectRow(1);
+    p->resaltar(2);
+    EXPECT_EQ(m.index(1, 0).data(Qt::BackgroundRole).value<QColor>(), m.colorResaltado(2));
+    EXPECT_EQ(oficina.db().valor(QStringLiteral("SELECT resaltar FROM contratos WHERE id = :id"),
+                                 {{QStringLiteral(":id"), diez}}).toInt(),
+              2);
+
+    Q_EMIT p->tabla()->doubleClicked(m.index(0, 3));
+    EXPECT_EQ(abiertos, std::vector<qint32>{static_cast<qint32>(nueve)});
+}
+
+TEST_F(PestanaContratosTest, DisposicionGuardadaYRestaurada)
+{
+    {
+        auto p = crear();
+        QHeaderView *h = p->tabla()->horizontalHeader();
+        h->moveSection(h->visualIndex(ListaContratos::Inquilino), 0);
+        h->resizeSection(ListaContratos::Notas, 222);
+        h->hideSection(ListaContratos::CodigoInterno);
+        p->guardarDisposicion();
+    }
+    auto p = crear();
+    const std::vector<ColumnaLista> columnas = p->columnas();
+    EXPECT_EQ(columnas[0].id, ListaContratos::Inquilino);
+    EXPECT_EQ(columnas[1].id, ListaContratos::IdContrato);
+    for (const ColumnaLista &c : columnas) {
+        if (c.id == ListaContratos::Notas)
+            EXPECT_EQ(c.ancho, 222);
+        if (c.id == ListaContratos::CodigoInterno)
+            EXPECT_EQ(c.ancho, 0);
+    }
+
+    ASSERT_TRUE(p->exportarDatos());
+    QFile f(oficina.oficina.ruta(QStringLiteral("exportado.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("Inquilino;IdContrato;Carpeta;Inmueble;"))) << lineas[0].toStdString();
+    EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("Inquilina, Ana;%1;9;Av, Norte 100;").arg(nueve)))
+        << lineas[1].toStdString();
+}
+
+}  // namespace
+}  // namespace tenvora
