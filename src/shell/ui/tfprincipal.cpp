@@ -15,6 +15,7 @@
 #include "shell/recordatoriobackup.h"
 #include "shell/ui/estilotenvora.h"
 #include "shell/ui/pestanacontratos.h"
+#include "shell/ui/pestanaregistros.h"
 #include "shell/ui/tfacercade.h"
 #include "shell/ui/tfayuda.h"
 #include "shell/ui/tfbienvenida.h"
@@ -127,7 +128,7 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
     m_mtGeneral = std::make_unique<TModalTemp>(QString(), false);
     m_mtBackup = std::make_unique<TModalTemp>(QString(), false);
 
-    crearPestanas();
+    crearPestanas(carpetaOficina);
     crearBarraEstado();
 
     // What the window keeps for the run: today, paths, server test and
@@ -197,13 +198,14 @@ int TFPrincipal::ejecutarDialogo(QDialog &dialogo)
     return dialogo.exec();
 }
 
-void TFPrincipal::crearPestanas()
+void TFPrincipal::crearPestanas(const QString &carpetaOficina)
 {
     m_pestanas = new QTabWidget(this);
     m_pestanas->setObjectName(QStringLiteral("pestanas"));
     m_pestanas->setDocumentMode(false);
     for (const PestanaPrincipal &p : kPestanas)
         m_pestanas->addTab(pestanaVacia(p, m_pestanas), QString::fromUtf8(p.titulo));
+    instalarPestanasRegistros(carpetaOficina);
     m_pestanas->setCurrentIndex(0);
 
     auto *central = new QWidget(this);
@@ -211,6 +213,30 @@ void TFPrincipal::crearPestanas()
     layout->setContentsMargins(10, 10, 10, 6);
     layout->addWidget(m_pestanas);
     setCentralWidget(central);
+}
+
+// The person and property tabs, each over its grid; a change in one reloads
+// the others already shown, since activity may have moved.
+void TFPrincipal::instalarPestanasRegistros(const QString &carpetaOficina)
+{
+    using Tipo = ListaRegistros::Tipo;
+    for (const Tipo tipo : {Tipo::Propietarios, Tipo::Inquilinos, Tipo::Garantes, Tipo::Inmuebles}) {
+        PestanaRegistros::Opciones o;
+        o.avisador = m_avisador;
+        o.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+        o.configuracion = &m_sesion.config;
+        o.registrosCambiados = [this] {
+            for (PestanaRegistros *p : m_pestanas->findChildren<PestanaRegistros *>())
+                if (p->cargada() && !p->isVisible())
+                    p->buscar();
+        };
+        const int indice = TFPrincipal::titulosPestanas().indexOf(ListaRegistros::tituloPestana(tipo));
+        QWidget *vacia = m_pestanas->widget(indice);
+        m_pestanas->removeTab(indice);
+        delete vacia;
+        m_pestanas->insertTab(indice, new PestanaRegistros(m_sesion.modulo(), tipo, carpetaOficina, std::move(o), m_pestanas),
+                              ListaRegistros::tituloPestana(tipo));
+    }
 }
 
 void TFPrincipal::crearBarraEstado()

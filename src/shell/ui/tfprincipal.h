@@ -71,7 +71,8 @@ protected:
 
 private:
     void abandonarInicio();
-    void crearPestanas();
+    void crearPestanas(const QString &carpetaOficina);
+    void instalarPestanasRegistros(const QString &carpetaOficina);
     void crearBarraEstado();
     void mostrarNombreOficina();
     void crearMenus();
