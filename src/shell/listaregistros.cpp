@@ -58,9 +58,9 @@ const std::vector<ListaRegistros::Columna> &ListaRegistros::columnasDe(Tipo tipo
         {QStringLiteral("apellido"), QStringLiteral("Apellido"), 130, false},
         {QStringLiteral("dni"), QStringLiteral("DNI"), 90, false},
         {QStringLiteral("apodo"), QStringLiteral("CUIT"), 110, false},
-        {QStringLiteral("telefono_1"), QStringLiteral("Telefono 1"), 110, false},
-        {QStringLiteral("telefono_2"), QStringLiteral("Telefono 2"), 110, false},
-        {QStringLiteral("email"), QStringLiteral("EMail"), 170, false},
+        {QStringLiteral("telefono_1"), QStringLiteral("Telefono 1"), 130, false},
+        {QStringLiteral("telefono_2"), QStringLiteral("Telefono 2"), 130, false},
+        {QStringLiteral("email"), QStringLiteral("EMail"), 210, false},
         {QStringLiteral("direccion"), QStringLiteral("Direccion"), 170, false},
         {QStringLiteral("banco"), QStringLiteral("Banco"), 110, false},
         {QStringLiteral("cta_bancaria"), QStringLiteral("Cuenta Banco"), 130, false},
@@ -69,7 +69,7 @@ const std::vector<ListaRegistros::Columna> &ListaRegistros::columnasDe(Tipo tipo
     };
     static const std::vector<Columna> inmuebles{
         {QStringLiteral("id"), QStringLiteral("id"), 50, true},
-        {QStringLiteral("idadministracion"), QStringLiteral("idadministracion"), 60, true},
+        {QStringLiteral("idadministracion"), QStringLiteral("idadministracion"), 110, true},
         {QStringLiteral("calle"), QStringLiteral("Calle"), 160, false},
         {QStringLiteral("numero"), QStringLiteral("Numero"), 70, false},
         {QStringLiteral("piso"), QStringLiteral("Piso"), 50, false},
@@ -77,10 +77,10 @@ const std::vector<ListaRegistros::Columna> &ListaRegistros::columnasDe(Tipo tipo
         {QStringLiteral("localidad"), QStringLiteral("Localidad"), 130, false},
         {QStringLiteral("nombre"), QStringLiteral("Nombre"), 120, false},
         {QStringLiteral("apellido"), QStringLiteral("Apellido"), 120, false},
-        {QStringLiteral("tipoinmueble"), QStringLiteral("Tipo"), 100, false},
+        {QStringLiteral("tipoinmueble"), QStringLiteral("Tipo"), 150, false},
         {QStringLiteral("administrador"), QStringLiteral("Administrador"), 140, false},
-        {QStringLiteral("administrador_telefono_1"), QStringLiteral("Administrador Telefono"), 140, false},
-        {QStringLiteral("administrador_email"), QStringLiteral("Administrador Email"), 160, false},
+        {QStringLiteral("administrador_telefono_1"), QStringLiteral("Administrador Telefono"), 165, false},
+        {QStringLiteral("administrador_email"), QStringLiteral("Administrador Email"), 180, false},
         {QStringLiteral("administrador_direccion"), QStringLiteral("Administrador Direccion"), 170, false},
     };
     return tipo == Tipo::Inmuebles ? inmuebles : personas;

@@ -5,6 +5,7 @@
 #include "records/personas.h"
 #include "records/ui/tfpersona.h"
 #include "shell/oficinashell.h"
+#include "shell/ui/tfprincipal.h"
 #include "shell/ui/tfseleccionarcolumnas.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -214,6 +216,31 @@ TEST_F(PestanaRegistrosTest, InmueblesConSusEntradas)
     p->borrar();  // a contract refers to it
     EXPECT_EQ(ids(*p), (std::vector<qint64>{1}));
     EXPECT_TRUE(o.avisador.textos().contains(kInmuebleEnContratos));
+}
+
+// The main window's four tabs are these grids, each loaded when first entered.
+TEST_F(PestanaRegistrosTest, InstaladasEnLaVentanaPrincipal)
+{
+    TFPrincipal::Opciones opciones;
+    opciones.avisador = &o.avisador;
+    opciones.ejecutarDialogo = [](QDialog &) { return int(QDialog::Rejected); };
+    opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
+    TFPrincipal ventana(o.modulo, o.oficina.carpeta(), opciones);
+    const std::pair<int, const char *> pestanas[] = {
+        {1, "DBGPropietarios"}, {2, "DBGInquilinos"}, {3, "DBGGarantes"}, {4, "DBGInmuebles"}};
+    for (const auto &[indice, nombre] : pestanas) {
+        auto *p = qobject_cast<PestanaRegistros *>(ventana.pestanas()->widget(indice));
+        ASSERT_NE(p, nullptr) << nombre;
+        EXPECT_EQ(p->objectName(), nombre);
+        EXPECT_EQ(ventana.pestanas()->tabText(indice), TFPrincipal::titulosPestanas().at(indice));
+        EXPECT_FALSE(p->cargada());
+    }
+    ventana.setAttribute(Qt::WA_DontShowOnScreen);
+    ventana.show();
+    ventana.pestanas()->setCurrentIndex(2);
+    auto *inquilinos = qobject_cast<PestanaRegistros *>(ventana.pestanas()->widget(2));
+    EXPECT_TRUE(inquilinos->cargada());
+    EXPECT_EQ(inquilinos->registros()->text(), "Listado de Inquilinos - Registros: 1");
 }
 
 }  // namespace
