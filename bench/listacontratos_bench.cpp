@@ -1,0 +1,183 @@
+// The contract list on the synthetic office (5,000 contracts, five years of
+// settlements): searches, payment states, header order, and the main window's
+// start-up to its first paint, with the database integrity check apart.
+//   bench_listacontratos [--oficina-sintetica <carpeta>]   reuses <carpeta>/tenvora.db (copied)
+
+#include "core/basedatos.h"
+#include "core/dmodule1.h"
+#include "core/reloj.h"
+#include "oficinasintetica.h"
+#include "shell/listacontratos.h"
+#include "shell/ui/tfprincipal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace {
+
+using namespace tenvora;
+
+QString g_origen;  // a synthetic office to copy; generated when empty
+
+class Oficina {
+public:
+    static Oficina &la()
+    {
+        static Oficina oficina;
+        return oficina;
+    }
+    QString carpeta() const { return m_carpeta.path(); }
+    QString archivo() const { return QDir(m_carpeta.path()).filePath(QStringLiteral("tenvora.db")); }
+    BaseDatos &db() { return m_db; }
+
+private:
+    Oficina()
+    {
+        Reloj::fijarHoy(bench::OpcionesOficinaSintetica().hoy);
+        if (g_origen.isEmpty())
+            bench::CrearOficinaSintetica(m_carpeta.path());
+        else
+            QFile::copy(QDir(g_origen).filePath(QStringLiteral("tenvora.db")), archivo());
+        m_db.abrirSQLite(archivo(), {});
+    }
+    QTemporaryDir m_carpeta;
+    BaseDatos m_db;
+};
+
+FiltroContratos porEstado(EstadoPagoFiltro estado)
+{
+    FiltroContratos f;
+    f.estado = estado;
+    f.periodo = QStringLiteral("202505");
+    return f;
+}
+
+// "Iniciar Busqueda" with the filters as the tab opens: every contract, person and property read again.
+void BM_BusquedaPredeterminada(benchmark::State &state)
+{
+    BaseDatos &db = Oficina::la().db();
+    for (auto _ : state) {
+        ListaContratos lista;
+        lista.cargar(db);
+        benchmark::DoNotOptimize(lista.buscar(db, {}));
+    }
+}
+BENCHMARK(BM_BusquedaPredeterminada)->Unit(benchmark::kMillisecond);
+
+// The same with a payment state for a month: the month's settlements read once more.
+void BM_BusquedaEstadoPago(benchmark::State &state)
+{
+    BaseDatos &db = Oficina::la().db();
+    const FiltroContratos f = porEstado(static_cast<EstadoPagoFiltro>(state.range(0)));
+    for (auto _ : state) {
+        ListaContratos lista;
+        lista.cargar(db);
+        benchmark::DoNotOptimize(lista.buscar(db, f));
+    }
+}
+BENCHMARK(BM_BusquedaEstadoPago)
+    ->Arg(static_cast<int>(EstadoPagoFiltro::Cobrados))
+    ->Arg(static_cast<int>(EstadoPagoFiltro::Morosos))
+    ->Unit(benchmark::kMillisecond);
+
+// A choice in a list of the filter bar: the rows already read are filtered again.
+void BM_FiltroEnMemoria(benchmark::State &state)
+{
+    BaseDatos &db = Oficina::la().db();
+    ListaContratos lista;
+    lista.cargar(db);
+    FiltroContratos f;
+    f.texto = QStringLiteral("gonz");
+    f.condicion = CondicionContratos::Todos;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lista.filtrar(f, {}));
+}
+BENCHMARK(BM_FiltroEnMemoria)->Unit(benchmark::kMillisecond);
+
+// A header click on every contract: by tenant (text), by rent (number), by start (date).
+void BM_OrdenEncabezado(benchmark::State &state)
+{
+    BaseDatos &db = Oficina::la().db();
+    ListaContratos lista;
+    lista.cargar(db);
+    FiltroContratos f;
+    f.condicion = CondicionContratos::Todos;
+    const std::vector<int> todas = lista.buscar(db, f);
+    state.counters["filas"] = static_cast<double>(todas.size());
+    for (auto _ : state) {
+        std::vector<int> filas = todas;
+        lista.ordenar(filas, static_cast<int>(state.range(0)), Qt::DescendingOrder);
+        benchmark::DoNotOptimize(filas);
+    }
+}
+BENCHMARK(BM_OrdenEncabezado)
+    ->Arg(ListaContratos::Inquilino)
+    ->Arg(ListaContratos::Alquiler)
+    ->Arg(ListaContratos::FechaComienzo)
+    ->Unit(benchmark::kMillisecond);
+
+// Opening the office to the main window's first paint (its deferred checks come after).
+void BM_InicioVentanaPrincipal(benchmark::State &state)
+{
+    Oficina &oficina = Oficina::la();
+    for (auto _ : state) {
+        TDModule1 modulo;
+        QString error;
+        if (!modulo.abrirArchivo(oficina.archivo(), &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+        TFPrincipal::Opciones opciones;
+        opciones.ejecutarDialogo = [](QDialog &) { return int(QDialog::Rejected); };
+        opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
+        opciones.sesion.aleatorio0a19 = [] { return 19; };
+        TFPrincipal ventana(modulo, oficina.carpeta(), opciones);
+        ventana.show();
+        ventana.repaint();
+        state.PauseTiming();
+        ventana.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InicioVentanaPrincipal)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ChequeoIntegridad(benchmark::State &state)
+{
+    TDModule1 modulo;
+    QString error;
+    if (!modulo.abrirArchivo(Oficina::la().archivo(), &error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(modulo.chequeoIntegridadOK());
+}
+BENCHMARK(BM_ChequeoIntegridad)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication aplicacion(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--oficina-sintetica") == 0) {
+            g_origen = QString::fromLocal8Bit(argv[i + 1]);
+            for (int j = i; j + 2 <= argc; ++j)
+                argv[j] = argv[j + 2];
+            argc -= 2;
+            break;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
