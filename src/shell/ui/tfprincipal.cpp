@@ -484,7 +484,10 @@ void TFPrincipal::nuevaPersona(int idtipopersona)
     TFPersona::Opciones opciones;
     opciones.avisador = m_avisador;
     TFPersona ventana(m_sesion.modulo(), EditorPersona::Modo::Alta, idtipopersona, 0, this, opciones);
-    ejecutarDialogo(ventana);
+    if (ejecutarDialogo(ventana) == QDialog::Accepted)
+        for (PestanaRegistros *p : findChildren<PestanaRegistros *>())
+            if (p->cargada())
+                p->buscar();
 }
 
 void TFPrincipal::nuevoContrato()
@@ -512,7 +515,10 @@ void TFPrincipal::nuevoInmueble()
     TFInmueble::Opciones opciones;
     opciones.avisador = m_avisador;
     TFInmueble ventana(m_sesion.modulo(), EditorInmueble::Modo::Alta, 0, this, opciones);
-    ejecutarDialogo(ventana);
+    if (ejecutarDialogo(ventana) == QDialog::Accepted)
+        for (PestanaRegistros *p : findChildren<PestanaRegistros *>())
+            if (p->cargada())
+                p->buscar();
 }
 
 void TFPrincipal::abrirDeudoresTasa(int idtipotasa)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -223,7 +224,13 @@ TEST_F(PestanaRegistrosTest, InstaladasEnLaVentanaPrincipal)
 {
     TFPrincipal::Opciones opciones;
     opciones.avisador = &o.avisador;
-    opciones.ejecutarDialogo = [](QDialog &) { return int(QDialog::Rejected); };
+    opciones.ejecutarDialogo = [](QDialog &d) {
+        auto *persona = qobject_cast<TFPersona *>(&d);
+        if (!persona)
+            return int(QDialog::Rejected);
+        persona->caja(QStringLiteral("apellido"))->setText(QStringLiteral("Nuevo"));
+        return persona->aceptar() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
     opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
     TFPrincipal ventana(o.modulo, o.oficina.carpeta(), opciones);
     const std::pair<int, const char *> pestanas[] = {
@@ -241,6 +248,17 @@ TEST_F(PestanaRegistrosTest, InstaladasEnLaVentanaPrincipal)
     auto *inquilinos = qobject_cast<PestanaRegistros *>(ventana.pestanas()->widget(2));
     EXPECT_TRUE(inquilinos->cargada());
     EXPECT_EQ(inquilinos->registros()->text(), "Listado de Inquilinos - Registros: 1");
+
+    // A tenant added from the main menu shows up in the tab already loaded.
+    QAction *nuevo = nullptr;
+    for (QAction *menu : ventana.menuBar()->actions())
+        if (menu->menu())
+            for (QAction *a : menu->menu()->actions())
+                if (a->text() == "Nuevo Inquilino")
+                    nuevo = a;
+    ASSERT_NE(nuevo, nullptr);
+    nuevo->trigger();
+    EXPECT_EQ(inquilinos->registros()->text(), "Listado de Inquilinos - Registros: 2");
 }
 
 }  // namespace
