@@ -302,6 +302,20 @@ TablaLista ListaContratos::tabla(const std::vector<ColumnaLista> &columnas, cons
     return t;
 }
 
+void AplicarSeleccionColumnas(std::vector<ColumnaLista> &columnas, const std::vector<bool> &marcadas)
+{
+    for (size_t i = 0; i < columnas.size() && i < marcadas.size(); ++i) {
+        if (!marcadas[i]) {
+            ColumnaLista c = columnas[i];
+            c.ancho = 0;
+            columnas.erase(columnas.begin() + static_cast<std::ptrdiff_t>(i));
+            columnas.insert(columnas.begin(), c);
+        } else if (columnas[i].ancho < 10) {
+            columnas[i].ancho = 100;
+        }
+    }
+}
+
 void FijarResaltadoContrato(BaseDatos &db, qint32 idcontrato, int resaltar)
 {
     db.ejecutar(QStringLiteral("UPDATE contratos SET resaltar = :resaltar WHERE id = :id"),

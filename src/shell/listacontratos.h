@@ -82,6 +82,14 @@ private:
     QHash<qint32, int> m_indicePorId;
 };
 
+// The column chooser's answer, entry i being the column at position i when
+// it was shown: an unchecked column gets width 0 and moves to the front (only
+// the positions before it shift, so later entries still match); a checked
+// column narrower than 10 gets width 100.
+void AplicarSeleccionColumnas(std::vector<ColumnaLista> &columnas, const std::vector<bool> &marcadas);
+// Checked in the chooser: wider than 9.
+inline bool ColumnaMarcada(const ColumnaLista &c) { return c.ancho > 9; }
+
 // The highlight (0 none, 1 to 5) of a contract.
 void FijarResaltadoContrato(BaseDatos &db, qint32 idcontrato, int resaltar);
 

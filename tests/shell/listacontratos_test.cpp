@@ -243,6 +243,29 @@ TEST_F(ListaContratosTest, DisposicionDeColumnasIdaYVuelta)
     }
 }
 
+TEST(SeleccionColumnasContratos, OcultaAlFrenteYRecuperaConAncho100)
+{
+    std::vector<ColumnaLista> columnas = ListaContratos::columnasIniciales();
+    columnas[5].ancho = 5;  // too narrow to count as shown
+    std::vector<bool> marcadas;
+    for (const ColumnaLista &c : columnas)
+        marcadas.push_back(ColumnaMarcada(c));
+    EXPECT_FALSE(marcadas[5]);
+    marcadas[5] = true;
+    marcadas[3] = false;
+    marcadas[8] = false;
+    AplicarSeleccionColumnas(columnas, marcadas);
+    // Each hidden column went to the front in turn; the later entries kept matching their columns.
+    EXPECT_EQ(columnas[0].id, 8);
+    EXPECT_EQ(columnas[1].id, 3);
+    EXPECT_EQ(columnas[0].ancho, 0);
+    EXPECT_EQ(columnas[1].ancho, 0);
+    EXPECT_EQ(columnas[6].id, 5);
+    EXPECT_EQ(columnas[6].ancho, 100);
+    EXPECT_EQ(columnas[2].id, 0);
+    EXPECT_EQ(columnas[9].id, 9);
+}
+
 TEST_F(ListaContratosTest, ExportacionCSV)
 {
     prueba::DatosContrato d;

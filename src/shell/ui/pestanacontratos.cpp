@@ -14,6 +14,7 @@
 #include "settlements/ui/tfdetallecontrato.h"
 #include "shell/sesionprincipal.h"
 #include "shell/ui/modelolistacontratos.h"
+#include "shell/ui/tfseleccionarcolumnas.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -236,7 +237,8 @@ void PestanaContratos::crearMenu()
             &PestanaContratos::borrarContrato);
     m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("Imprimir Listado Contratos"))->setEnabled(false);
-    m_menu->addAction(QStringLiteral("Seleccionar Columnas"))->setEnabled(false);
+    connect(m_menu->addAction(QStringLiteral("Seleccionar Columnas")), &QAction::triggered, this,
+            &PestanaContratos::seleccionarColumnas);
 }
 
 void PestanaContratos::cambioEstado()
@@ -327,6 +329,12 @@ void PestanaContratos::cargarDisposicion()
 {
     std::vector<ColumnaLista> cols = columnas();
     CargarColumnasLista(cols, ArchivoIni(archivoDisposicion()));
+    aplicarColumnas(cols);
+    m_disposicionCargada = true;
+}
+
+void PestanaContratos::aplicarColumnas(const std::vector<ColumnaLista> &cols)
+{
     QHeaderView *h = m_tabla->horizontalHeader();
     for (int posicion = 0; posicion < static_cast<int>(cols.size()); ++posicion) {
         const ColumnaLista &c = cols[static_cast<size_t>(posicion)];
@@ -335,7 +343,23 @@ void PestanaContratos::cargarDisposicion()
         if (c.ancho > 0)
             h->resizeSection(c.id, c.ancho);
     }
-    m_disposicionCargada = true;
+}
+
+void PestanaContratos::seleccionarColumnas()
+{
+    std::vector<ColumnaLista> cols = columnas();
+    QStringList titulos;
+    std::vector<bool> marcadas;
+    for (const ColumnaLista &c : cols) {
+        titulos << c.titulo;
+        marcadas.push_back(ColumnaMarcada(c));
+    }
+    TFSeleccionarColumnas ventana(QStringLiteral("Listado Contratos"), titulos, marcadas, this);
+    if (ejecutar(ventana) != QDialog::Accepted)
+        return;
+    AplicarSeleccionColumnas(cols, ventana.marcadas());
+    aplicarColumnas(cols);
+    guardarDisposicion();
 }
 
 void PestanaContratos::hideEvent(QHideEvent *evento)

@@ -65,6 +65,8 @@ public:
     std::vector<ColumnaLista> columnas() const;
     void guardarDisposicion() const;
     void cargarDisposicion();
+    // "Seleccionar Columnas": the chooser, its rule, and the layout saved.
+    void seleccionarColumnas();
 
     // Actions of the pop-up menu on the selected contract.
     qint32 contratoSeleccionado() const;
@@ -88,6 +90,7 @@ private:
     void crearMenu();
     void cambioEstado();
     void alternarOpciones();
+    void aplicarColumnas(const std::vector<ColumnaLista> &columnas);
     int ejecutar(QDialog &dialogo);
     QString archivoDisposicion() const;
 

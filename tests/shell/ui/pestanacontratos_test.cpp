@@ -5,6 +5,7 @@
 #include "shell/oficinacontratos.h"
 #include "shell/sesionprincipal.h"
 #include "shell/ui/modelolistacontratos.h"
+#include "shell/ui/tfseleccionarcolumnas.h"
 #include "support/avisadorgrabador.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,7 @@ protected:
         PestanaContratos::Opciones o;
         o.archivoDisposicion = oficina.oficina.ruta(QStringLiteral("contratos.cfg"));
         o.abrirContrato = [this](qint32 id) { abiertos.push_back(id); };
+        o.ejecutar = [this](QDialog &d) { return responder ? responder(d) : int(QDialog::Rejected); };
         o.elegirArchivoExportacion = [this] {
             ++pedidosArchivo;
             return oficina.oficina.ruta(QStringLiteral("exportado"));
@@ -70,6 +73,7 @@ protected:
     qint64 diez = 0;
     std::vector<qint32> abiertos;
     int pedidosArchivo = 0;
+    std::function<int(QDialog &)> responder;
 };
 
 TEST_F(PestanaContratosTest, FiltrosYRegistros)
@@ -168,6 +172,36 @@ TEST_F(PestanaContratosTest, DisposicionGuardadaYRestaurada)
     EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("Inquilino;IdContrato;Carpeta;Inmueble;"))) << lineas[0].toStdString();
     EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("Inquilina, Ana;%1;9;Av, Norte 100;").arg(nueve)))
         << lineas[1].toStdString();
+}
+
+TEST_F(PestanaContratosTest, SelectorDeColumnas)
+{
+    auto p = crear();
+    QStringList titulos;
+    responder = [&titulos](QDialog &d) {
+        auto &selector = dynamic_cast<TFSeleccionarColumnas &>(d);
+        for (int i = 0; i < selector.lista()->count(); ++i)
+            titulos << selector.lista()->item(i)->text();
+        selector.lista()->item(ListaContratos::Inmueble)->setCheckState(Qt::Unchecked);
+        return int(QDialog::Accepted);
+    };
+    p->seleccionarColumnas();
+    EXPECT_EQ(titulos, ListaContratos::titulos());
+    std::vector<ColumnaLista> columnas = p->columnas();
+    EXPECT_EQ(columnas[0].id, ListaContratos::Inmueble);
+    EXPECT_EQ(columnas[0].ancho, 0);
+    EXPECT_TRUE(p->tabla()->horizontalHeader()->isSectionHidden(ListaContratos::Inmueble));
+
+    // Checked again: shown with width 100, and the layout was saved at once.
+    responder = [](QDialog &d) {
+        dynamic_cast<TFSeleccionarColumnas &>(d).lista()->item(0)->setCheckState(Qt::Checked);
+        return int(QDialog::Accepted);
+    };
+    p->seleccionarColumnas();
+    auto otra = crear();
+    columnas = otra->columnas();
+    EXPECT_EQ(columnas[0].id, ListaContratos::Inmueble);
+    EXPECT_EQ(columnas[0].ancho, 100);
 }
 
 }  // namespace
