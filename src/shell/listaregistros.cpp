@@ -1,6 +1,7 @@
 #include "shell/listaregistros.h"
 
 #include "core/basedatos.h"
+#include "records/busqueda.h"
 #include "shell/actividadregistros.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ void ListaRegistros::cargar(BaseDatos &db, const QString &hoy)
         std::vector<QString> plegados;
         plegados.reserve(busqueda.size());
         for (const int c : busqueda)
-            plegados.push_back(f.valores[c].toCaseFolded());
+            plegados.push_back(TextoComparable(f.valores[c]));
         m_busqueda.push_back(std::move(plegados));
         m_filas.push_back(std::move(f));
     });
@@ -158,7 +159,7 @@ void ListaRegistros::cargar(BaseDatos &db, const QString &hoy)
 
 void ListaRegistros::filtrar(const QString &texto, Condicion condicion)
 {
-    m_texto = texto.toCaseFolded();
+    m_texto = TextoComparable(texto);
     m_condicion = condicion;
     aplicarFiltro();
 }
@@ -202,7 +203,7 @@ void ListaRegistros::aplicarOrden()
     } else {
         std::vector<QString> claves(m_filas.size());
         for (size_t i = 0; i < m_filas.size(); ++i)
-            claves[i] = m_filas[i].valores[c].toCaseFolded();
+            claves[i] = TextoComparable(m_filas[i].valores[c]);
         std::stable_sort(m_orden.begin(), m_orden.end(), [&](int a, int b) {
             return asc ? claves[a] < claves[b] : claves[b] < claves[a];
         });

@@ -24,7 +24,7 @@ public:
         QString id;      // the field, the column's identity in the saved layout
         QString titulo;
         int ancho;
-        bool entera;     // compared as a whole number, else as text without regard to case
+        bool entera;     // compared as a whole number, else as text without regard to case or accents
     };
 
     struct Fila {
@@ -56,7 +56,7 @@ public:
     void cargar(BaseDatos &db, const QString &hoy);
     // Persons: id, first name, surname, first telephone or document contains
     // texto; properties: street, id, number, owner's first name or surname.
-    // Without regard to case.
+    // Without regard to case or accents ("alvarez" finds "Álvarez").
     void filtrar(const QString &texto, Condicion condicion);
     // A header click: the sort column again reverses the order, another
     // column starts ascending.

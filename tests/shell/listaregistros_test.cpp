@@ -31,7 +31,7 @@ protected:
         };
         const Persona personas[] = {
             {1, 1, "Ana", "Zapata", "20111", "4111"},       {2, 1, "beto", "alvarez", "20222", "4222"},
-            {3, 1, "Carla", "Alvarez", "20333", "4333"},    {4, 1, "Dario", "Moreno", "20444", "4444"},
+            {3, 1, "Carla", "Álvarez", "20333", "4333"},    {4, 1, "Dario", "Moreno", "20444", "4444"},
             {11, 2, "Elena", "Rios", "30111", "5111"},      {12, 2, "Fabio", "Sosa", "30222", "5222"},
             {13, 2, "Gina", "Paz", "30333", "5333"},        {14, 2, "Hugo", "Luna", "30444", "5444"},
             {15, 2, "Ines", "Vega", "30555", "5555"},       {21, 3, "Juan", "Ortiz", "40111", "6111"},
@@ -137,7 +137,8 @@ TEST_F(ListaRegistrosTest, FiltroDeTextoEnLosCamposDeCadaPestana)
         std::vector<qint64> esperados;
     };
     const Caso casos[] = {
-        {Tipo::Propietarios, "ALVA", {2, 3}},    // surname, without regard to case
+        {Tipo::Propietarios, "ALVA", {2, 3}},    // surname, without regard to case or accents
+        {Tipo::Propietarios, "álv", {2, 3}},
         {Tipo::Propietarios, "ana", {1}},        // first name
         {Tipo::Propietarios, "4333", {3}},       // first telephone
         {Tipo::Propietarios, "20444", {4}},      // document
