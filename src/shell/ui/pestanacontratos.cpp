@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -164,9 +165,14 @@ QWidget *PestanaContratos::crearFiltros()
     fila->addWidget(mas);
     columna->addLayout(fila);
 
-    m_masOpciones = new QWidget(m_filtros);
-    auto *opciones = new QHBoxLayout(m_masOpciones);
-    opciones->setContentsMargins(0, 4, 0, 0);
+    auto *marco = new QFrame(m_filtros);
+    marco->setObjectName(QStringLiteral("marcoOpciones"));
+    marco->setFrameShape(QFrame::StyledPanel);
+    m_masOpciones = marco;
+    auto *cuerpo = new QVBoxLayout(marco);
+    cuerpo->setContentsMargins(8, 6, 8, 6);
+    auto *opciones = new QHBoxLayout;
+    cuerpo->addLayout(opciones);
     opciones->addWidget(new QLabel(QStringLiteral("Condicion actual:"), m_masOpciones));
     m_condicion = lista(QStringLiteral("condicionActual"),
                         {QStringLiteral("Activos"), QStringLiteral("Inactivos"), QStringLiteral("Todos")}, 0,
@@ -193,8 +199,16 @@ QWidget *PestanaContratos::crearFiltros()
                       0, m_masOpciones);
     opciones->addWidget(m_indices);
     opciones->addStretch(1);
-    columna->addWidget(m_masOpciones);
-    columna->addStretch(1);
+    auto *ayuda = new QLabel(QStringLiteral("Cobrados: pagaron el mes completo.   Deudores: no lo pagaron completo.   "
+                                            "Morosos: deudores cuyo vencimiento del mes ya pasó.\n"
+                                            "Con un estado de pago se listan los contratos vigentes en ese mes, "
+                                            "activos o no."),
+                             marco);
+    ayuda->setObjectName(QStringLiteral("ayudaEstados"));
+    ayuda->setStyleSheet(QStringLiteral("color: #666;"));
+    cuerpo->addWidget(ayuda);
+    cuerpo->addStretch(1);
+    columna->addWidget(m_masOpciones, 1);
     m_masOpciones->hide();
     cambioEstado();
 
