@@ -165,6 +165,12 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
         m_pestanas->insertTab(0, contratos, QString::fromUtf8(kPestanas[0].titulo));
         m_pestanas->setCurrentIndex(0);
         connect(contratos, &PestanaContratos::nuevoContratoPedido, this, &TFPrincipal::nuevoContrato);
+        // A contract edited, opened or deleted may change who is active in the person and property tabs.
+        connect(contratos, &PestanaContratos::registrosCambiados, this, [this] {
+            for (PestanaRegistros *p : m_pestanas->findChildren<PestanaRegistros *>())
+                if (p->cargada())
+                    p->buscar();
+        });
     }
 
     mostrarNombreOficina();
@@ -229,6 +235,9 @@ void TFPrincipal::instalarPestanasRegistros(const QString &carpetaOficina)
             for (PestanaRegistros *p : m_pestanas->findChildren<PestanaRegistros *>())
                 if (p->cargada() && !p->isVisible())
                     p->buscar();
+            // The contract list shows people's and properties' names too.
+            if (auto *contratos = m_pestanas->findChild<PestanaContratos *>())
+                contratos->iniciarBusqueda();
         };
         const int indice = TFPrincipal::titulosPestanas().indexOf(ListaRegistros::tituloPestana(tipo));
         QWidget *vacia = m_pestanas->widget(indice);
