@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstring>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -329,6 +330,20 @@ ResumenOficinaSintetica CrearOficinaSintetica(const QString &carpeta, const Opci
     const ResumenOficinaSintetica resumen = GenerarOficinaSintetica(db, opciones);
     db.ejecutar(QStringLiteral("ANALYZE"));
     return resumen;
+}
+
+QString TomarArgumentoOficinaSintetica(int &argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--oficina-sintetica") == 0) {
+            const QString carpeta = QString::fromLocal8Bit(argv[i + 1]);
+            for (int j = i; j + 2 <= argc; ++j)
+                argv[j] = argv[j + 2];
+            argc -= 2;
+            return carpeta;
+        }
+    }
+    return {};
 }
 
 }  // namespace tenvora::bench

@@ -37,4 +37,8 @@ ResumenOficinaSintetica GenerarOficinaSintetica(BaseDatos &db, const OpcionesOfi
 // and fills it. An existing tenvora.db there is replaced.
 ResumenOficinaSintetica CrearOficinaSintetica(const QString &carpeta, const OpcionesOficinaSintetica &opciones = {});
 
+// Takes "--oficina-sintetica <carpeta>" out of a benchmark program's
+// arguments, so Google Benchmark does not see it; empty when absent.
+QString TomarArgumentoOficinaSintetica(int &argc, char **argv);
+
 }  // namespace tenvora::bench
