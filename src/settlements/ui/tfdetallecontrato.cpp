@@ -367,9 +367,7 @@ QWidget *TFDetalleContrato::construirSolapaRecibos()
 {
     auto *solapa = new QWidget(this);
     auto *l = new QVBoxLayout(solapa);
-    m_recibos = new ListaRecibosEmitidos(m_modulo.db(), m_idcontrato,
-                                         QDir(m_opciones.carpetaOficina).filePath(QStringLiteral("recibos")), solapa,
-                                         m_opciones.avisador);
+    m_recibos = new ListaRecibosEmitidos(m_modulo.db(), m_idcontrato, {}, solapa, m_opciones.avisador);
     l->addWidget(m_recibos, 1);
     auto *comprobantes = new QPushButton(QStringLiteral("Ver Comprobantes Electrónicos"), solapa);
     comprobantes->setEnabled(false);  // the voucher list comes with electronic invoicing
@@ -474,6 +472,9 @@ bool TFDetalleContrato::completarDatosContrato()
     m_notas->setPlainText(textoVisible(d.contrato.notas));
     m_calculoIndexacion->setEnabled(false);  // the index calculator comes with the index module
     m_tareas->setText(QStringLiteral("Tareas / Notas (%1)").arg(d.cantidadTareas));
+    // Enter in the months box must not press a button of the screen.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
     return true;
 }
 
@@ -544,6 +545,7 @@ QWidget *TFDetalleContrato::panelPersona(const PanelPersona &panel)
         const auto it = panel.valoresPersonalizados.find(c.id);
         QLabel *valor = etiquetaValor(it == panel.valoresPersonalizados.end() ? QString() : it->second, personalizados);
         valor->setWordWrap(false);
+        valor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         valor->setProperty("idcampo", c.id);
         valor->setGeometry(c.izquierda, c.arriba + 12, GrupoCamposPersonalizados::kAnchoValor, 20);
     }
