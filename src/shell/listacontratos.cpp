@@ -146,13 +146,14 @@ void ListaContratos::cargar(BaseDatos &db)
 
     std::vector<FilaContrato> filas;
     filas.reserve(static_cast<size_t>(contratos.cantidad()));
-    for (const qint32 id : contratos.ids()) {
+    for (const TContrato &leido : contratos.contratos()) {
         FilaContrato f;
+        f.contrato = leido;
         try {
-            f.contrato = std::move(*contratos.ObtenerContratoMem(id));
+            f.contrato.construirPeriodos();
         } catch (const ErrorConversion &) {
-            // Dates that make no periods: the contract editor is where it gets mended.
-            continue;
+            // Dates that make no periods: still listed, so it can be found and mended; no month is current.
+            f.contrato.periodos.clear();
         }
         const TContrato &k = f.contrato;
         const auto inm = inmuebles.constFind(k.idinmueble);

@@ -95,6 +95,19 @@ TEST_F(ListaContratosTest, SinInmuebleOInquilinoNoSeLista)
     EXPECT_EQ(ids({}), std::vector<qint32>{static_cast<qint32>(bien)});
 }
 
+TEST_F(ListaContratosTest, FechasIlegiblesSeListanSinMesVigente)
+{
+    prueba::DatosContrato d;
+    d.comienzo = QStringLiteral("xx");
+    const qint64 id = contrato(QStringLiteral("1"), d);
+    FiltroContratos f;
+    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(id)});
+    EXPECT_EQ(lista.fila(0).textos[ListaContratos::Cuota], QStringLiteral("0"));
+    f.estado = EstadoPagoFiltro::Deudores;
+    f.periodo = QStringLiteral("202401");
+    EXPECT_TRUE(ids(f).empty());
+}
+
 TEST_F(ListaContratosTest, CondicionActualYOrdenPorCarpeta)
 {
     const qint64 a = contrato(QStringLiteral("10"));
