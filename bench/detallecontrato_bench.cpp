@@ -1,7 +1,7 @@
 // Opening the contract screen on the synthetic office (5,000 contracts, five
 // years of monthly settlements): the screen's data read without a window
 // (panels, grid rows and balance), and the window itself built offscreen.
-//   bench_detallecontrato [--oficina <carpeta>]   uses <carpeta>/tenvora.db,
+//   bench_detallecontrato [--oficina-sintetica <carpeta>]   uses <carpeta>/tenvora.db,
 //   generating it there first when missing (default /tmp/oficina-sintetica).
 #include "oficinasintetica.h"
 
@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -96,9 +95,9 @@ BENCHMARK(BM_VentanaDetalleContrato)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--oficina") == 0)
-            g_carpeta = QString::fromLocal8Bit(argv[i + 1]);
+    const QString carpeta = bench::TomarArgumentoOficinaSintetica(argc, argv);
+    if (!carpeta.isEmpty())
+        g_carpeta = carpeta;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);

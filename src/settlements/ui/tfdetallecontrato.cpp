@@ -6,6 +6,7 @@
 #include "core/exportacioncsv.h"
 #include "core/impuestos.h"
 #include "core/moneda.h"
+#include "core/oficina.h"
 #include "core/reloj.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/encabezadooficina.h"
@@ -140,7 +141,7 @@ TFDetalleContrato::TFDetalleContrato(TDModule1 &modulo, const ConfiguracionLocal
         m_avisadorPropio = std::make_unique<AvisadorVentanas>(this);
     m_avisador = m_opciones.avisador ? m_opciones.avisador : m_avisadorPropio.get();
     if (m_opciones.carpetaOficina.isEmpty())
-        m_opciones.carpetaOficina = QDir::currentPath();
+        m_opciones.carpetaOficina = Oficina::carpeta();
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     construir();
 }

@@ -44,7 +44,7 @@ public:
         std::function<bool(const QUrl &)> abrirUrl;
         // Starts a program without a shell; QProcess::startDetached when empty.
         std::function<bool(const QString &programa)> iniciarPrograma;
-        QString carpetaOficina;  // the working folder when empty
+        QString carpetaOficina;  // the office folder when empty
         QDate hoy;               // the program's clock when invalid
     };
 
