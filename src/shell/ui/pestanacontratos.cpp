@@ -288,6 +288,8 @@ FiltroContratos PestanaContratos::filtro() const
 
 void PestanaContratos::iniciarBusqueda()
 {
+    // Widths the user dragged are kept even if the program does not end cleanly.
+    guardarDisposicion();
     try {
         m_modelo->lista().cargar(m_sesion.modulo().db());
     } catch (const ErrorSql &e) {
