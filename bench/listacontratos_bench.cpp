@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -39,10 +38,7 @@ private:
     Oficina()
     {
         Reloj::fijarHoy(bench::OpcionesOficinaSintetica().hoy);
-        if (g_origen.isEmpty())
-            bench::CrearOficinaSintetica(m_carpeta.path());
-        else
-            QFile::copy(QDir(g_origen).filePath(QStringLiteral("tenvora.db")), archivo());
+        bench::PrepararOficinaSintetica(g_origen, m_carpeta.path());
         m_db.abrirSQLite(archivo(), {});
     }
     QTemporaryDir m_carpeta;

@@ -332,6 +332,14 @@ ResumenOficinaSintetica CrearOficinaSintetica(const QString &carpeta, const Opci
     return resumen;
 }
 
+void PrepararOficinaSintetica(const QString &origen, const QString &carpeta)
+{
+    if (origen.isEmpty())
+        CrearOficinaSintetica(carpeta);
+    else
+        QFile::copy(QDir(origen).filePath(QStringLiteral("tenvora.db")), QDir(carpeta).filePath(QStringLiteral("tenvora.db")));
+}
+
 QString TomarArgumentoOficinaSintetica(int &argc, char **argv)
 {
     for (int i = 1; i + 1 < argc; ++i) {

@@ -37,6 +37,10 @@ ResumenOficinaSintetica GenerarOficinaSintetica(BaseDatos &db, const OpcionesOfi
 // and fills it. An existing tenvora.db there is replaced.
 ResumenOficinaSintetica CrearOficinaSintetica(const QString &carpeta, const OpcionesOficinaSintetica &opciones = {});
 
+// Puts a synthetic office's tenvora.db in carpeta: a copy of origen's when
+// origen is not empty (generating takes minutes), else a new one.
+void PrepararOficinaSintetica(const QString &origen, const QString &carpeta);
+
 // Takes "--oficina-sintetica <carpeta>" out of a benchmark program's
 // arguments, so Google Benchmark does not see it; empty when absent.
 QString TomarArgumentoOficinaSintetica(int &argc, char **argv);
