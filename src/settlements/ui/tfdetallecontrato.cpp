@@ -280,6 +280,8 @@ QWidget *TFDetalleContrato::construirSolapaDetalle()
     if (m_opciones.hoy.isValid())
         m_solapa->fijarHoy(m_opciones.hoy);
     ConectarPagos(*m_solapa, m_modulo, m_idcontrato);
+    // Every refill of the grid (a payment, an edit, a deletion) moves the time line's markers.
+    connect(m_solapa->modelo(), &QAbstractItemModel::modelReset, this, &TFDetalleContrato::refrescarLineaTemporal);
     l->addWidget(m_solapa, 1);
     return solapa;
 }
@@ -440,10 +442,7 @@ bool TFDetalleContrato::completarDatosContrato()
     setWindowTitle(d.titulo());
 
     // Grid and balance, then the time line over the rows the tab read.
-    m_solapa->CompletarLiquidaciones(m_idcontrato);
-    m_detalle->lineaTemporal =
-        DetalleContrato::ArmarLineaTemporal(d.contrato, m_solapa->datos().filas, hoy(), m_config.diasLineaTemporal());
-    m_linea->fijarLinea(d.lineaTemporal);
+    m_solapa->CompletarLiquidaciones(m_idcontrato);  // the grid's refill redraws the time line
     m_alarma->setVisible(d.alarmaVencimiento);
 
     llenarPersonas(m_inquilinos, d.inquilinos, TPersona::Inquilino);
@@ -732,21 +731,22 @@ void TFDetalleContrato::exportarGrilla()
 void TFDetalleContrato::mostrarLineaTemporal(bool mostrar)
 {
     m_linea->setVisible(mostrar);
-    if (mostrar && m_detalle) {
-        m_detalle->lineaTemporal = DetalleContrato::ArmarLineaTemporal(m_detalle->contrato, m_solapa->datos().filas,
-                                                                       hoy(), m_config.diasLineaTemporal());
-        m_linea->fijarLinea(m_detalle->lineaTemporal);
-    }
+    if (mostrar)
+        refrescarLineaTemporal();
 }
 
 void TFDetalleContrato::nuevoPago()
 {
     NuevoPagoEnSolapa(*m_solapa, m_modulo, m_idcontrato);
-    if (m_detalle) {
-        m_detalle->lineaTemporal = DetalleContrato::ArmarLineaTemporal(m_detalle->contrato, m_solapa->datos().filas,
-                                                                       hoy(), m_config.diasLineaTemporal());
-        m_linea->fijarLinea(m_detalle->lineaTemporal);
-    }
+}
+
+void TFDetalleContrato::refrescarLineaTemporal()
+{
+    if (!m_detalle)
+        return;
+    m_detalle->lineaTemporal = DetalleContrato::ArmarLineaTemporal(m_detalle->contrato, m_solapa->datos().filas, hoy(),
+                                                                   m_config.diasLineaTemporal());
+    m_linea->fijarLinea(m_detalle->lineaTemporal);
 }
 
 void TFDetalleContrato::mostrar(QWidget *padre, TDModule1 &modulo, qint64 idcontrato)

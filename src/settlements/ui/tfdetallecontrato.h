@@ -84,6 +84,7 @@ public:
     void exportarGrilla();
     void mostrarLineaTemporal(bool mostrar);
     void nuevoPago();
+    void refrescarLineaTemporal();
 
 protected:
     void showEvent(QShowEvent *evento) override;

@@ -9,6 +9,8 @@
 #include "support/avisadorgrabador.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -43,6 +45,10 @@ protected:
             abiertas << url;
             return true;
         };
+        opciones.iniciarPrograma = [this](const QString &programa) {
+            iniciados << programa;
+            return true;
+        };
         return std::make_unique<TFDetalleContrato>(modulo, config, oficina.idcontrato, nullptr, std::move(opciones));
     }
 
@@ -52,6 +58,7 @@ protected:
     prueba::AvisadorGrabador avisador;
     std::function<int(QDialog &)> responder;
     QList<QUrl> abiertas;
+    QStringList iniciados;
 };
 
 TEST_F(TFDetalleContratoTest, SolapasGrillaYSaldo)
@@ -165,6 +172,33 @@ TEST_F(TFDetalleContratoTest, NotasPlanillaYMapa)
     v->verMapa();
     ASSERT_EQ(abiertas.size(), 1);
     EXPECT_TRUE(abiertas[0].toString().contains("Mitre")) << abiertas[0].toString().toStdString();
+}
+
+TEST_F(TFDetalleContratoTest, CalculadoraYLineaTemporalTrasUnCambio)
+{
+    auto v = ventana();
+    // The first desktop calculator on PATH is started, by its path, without a shell.
+    const QByteArray path = qgetenv("PATH");
+    const QString bin = oficina.oficina.ruta(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    for (const char *programa : {"galculator", "xcalc"}) {
+        QFile f(QDir(bin).filePath(QString::fromLatin1(programa)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", bin.toLocal8Bit());
+    v->abrirCalculadora();
+    qputenv("PATH", QByteArray("/nonexistent"));
+    v->abrirCalculadora();
+    qputenv("PATH", path);
+    EXPECT_EQ(iniciados, QStringList{QDir(bin).filePath("galculator")});
+    EXPECT_EQ(avisador.textos().last(), "No se pudo abrir la calculadora.");
+
+    // A refill of the grid after a deletion moves the time line's markers.
+    EXPECT_EQ(v->lineaTemporal()->linea().marcadores.size(), 5u);
+    oficina.db().ejecutar(QStringLiteral("DELETE FROM liquidaciones WHERE mes_pago = '202404'"));
+    v->solapaLiquidaciones()->CompletarLiquidaciones(oficina.idcontrato);
+    EXPECT_EQ(v->lineaTemporal()->linea().marcadores.size(), 3u);
 }
 
 }  // namespace
