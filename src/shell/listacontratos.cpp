@@ -147,14 +147,9 @@ void ListaContratos::cargar(BaseDatos &db)
     std::vector<FilaContrato> filas;
     filas.reserve(static_cast<size_t>(contratos.cantidad()));
     for (const TContrato &leido : contratos.contratos()) {
+        // Even a contract whose dates make no periods is listed, so it can be found and mended.
         FilaContrato f;
         f.contrato = leido;
-        try {
-            f.contrato.construirPeriodos();
-        } catch (const ErrorConversion &) {
-            // Dates that make no periods: still listed, so it can be found and mended; no month is current.
-            f.contrato.periodos.clear();
-        }
         const TContrato &k = f.contrato;
         const auto inm = inmuebles.constFind(k.idinmueble);
         const PersonaLista *inquilino = persona(k.idinquilino1);
@@ -244,11 +239,12 @@ std::vector<int> ListaContratos::filtrar(const FiltroContratos &filtro, const Ci
         if (!pasaIndices(f.contrato, filtro.indices))
             continue;
         if (porEstado) {
-            if (f.contrato.esPeriodoValido(filtro.periodo) != 2)
+            const TContrato &contrato = contratoConPeriodos(i);
+            if (contrato.esPeriodoValido(filtro.periodo) != 2)
                 continue;
-            const auto it = cifras.find(f.contrato.id);
+            const auto it = cifras.find(contrato.id);
             const EstadoPago estado =
-                EstadoPagoContrato(f.contrato, it == cifras.end() ? nullptr : &it->second, filtro.periodo, hoy);
+                EstadoPagoContrato(contrato, it == cifras.end() ? nullptr : &it->second, filtro.periodo, hoy);
             const bool pasa = filtro.estado == EstadoPagoFiltro::Cobrados ? estado == EstadoPago::Cobrado
                               : filtro.estado == EstadoPagoFiltro::Deudores ? estado != EstadoPago::Cobrado
                                                                              : estado == EstadoPago::Moroso;
@@ -261,6 +257,20 @@ std::vector<int> ListaContratos::filtrar(const FiltroContratos &filtro, const Ci
         resultado.push_back(i);
     }
     return resultado;
+}
+
+const TContrato &ListaContratos::contratoConPeriodos(int i) const
+{
+    FilaContrato &f = m_filas[static_cast<size_t>(i)];
+    if (!f.periodosLeidos) {
+        f.periodosLeidos = true;
+        try {
+            f.contrato.construirPeriodos();
+        } catch (const ErrorConversion &) {
+            f.contrato.periodos.clear();
+        }
+    }
+    return f.contrato;
 }
 
 int ListaContratos::comparar(int ia, int ib, int columna) const

@@ -31,7 +31,10 @@ struct FiltroContratos {
 // One contract as the list shows it: its object and the texts of the 18
 // columns, worked out once when the list is loaded.
 struct FilaContrato {
-    TContrato contrato;  // with its periods
+    // Its periods are built the first time a payment state asks for a month
+    // (periodosLeidos); the list, its order and its texts do without them.
+    TContrato contrato;
+    bool periodosLeidos = false;
     QStringList textos;
     bool activo = false;
     int cuota = 0;
@@ -78,7 +81,11 @@ public:
     TablaLista tabla(const std::vector<ColumnaLista> &columnas, const std::vector<int> &filas) const;
 
 private:
-    std::vector<FilaContrato> m_filas;  // in folder-number order
+    // The row's contract with its periods; a contract whose dates make none has no current month.
+    const TContrato &contratoConPeriodos(int i) const;
+
+    // In folder-number order. Mutable: periods are filled in on first use.
+    mutable std::vector<FilaContrato> m_filas;
     QHash<qint32, int> m_indicePorId;
 };
 
