@@ -26,7 +26,7 @@ CifrasMes CargarCifrasMes(BaseDatos &db, const QString &periodo)
 {
     CifrasMes cifras;
     db.recorrer(QStringLiteral("SELECT idcontrato, monto_alquiler, punitorios, adicionales, descuentos, monto_pagado"
-                               " FROM liquidaciones WHERE mes_pago = :periodo ORDER BY idcontrato, id"),
+                               " FROM liquidaciones WHERE mes_pago = :periodo ORDER BY id"),
                 {{QStringLiteral(":periodo"), periodo}}, [&cifras](const QSqlQuery &q) {
                     const qint32 idcontrato = q.value(0).toInt();
                     auto [it, primera] = cifras.try_emplace(idcontrato);
