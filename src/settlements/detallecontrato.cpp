@@ -248,6 +248,20 @@ LineaTemporal DetalleContrato::ArmarLineaTemporal(const TContrato &contrato, con
                                         QStringLiteral("Pago Propietario  - ") + f2 + pie});
         }
     }
+    // The window always takes in the markers, a few days around them.
+    const auto [primero, ultimo] = std::minmax_element(
+        linea.marcadores.begin(), linea.marcadores.end(),
+        [](const MarcadorLineaTemporal &a, const MarcadorLineaTemporal &b) { return a.fecha < b.fecha; });
+    if (primero != linea.marcadores.end()) {
+        const auto corrida = [](const QString &fecha, int dias) {
+            return FechaAValor(fecha).addDays(dias).toString(QStringLiteral("yyyyMMdd"));
+        };
+        if (primero->fecha < linea.ventanaDesde)
+            linea.ventanaDesde = std::max(linea.desde, corrida(primero->fecha, -5));
+        if (ultimo->fecha > linea.ventanaHasta)
+            linea.ventanaHasta = std::min(linea.hasta, corrida(ultimo->fecha, 5));
+    }
+    linea.hoy = hoy.toString(QStringLiteral("yyyyMMdd"));
     return linea;
 }
 

@@ -61,8 +61,9 @@ struct MarcadorLineaTemporal {
 struct LineaTemporal {
     QString desde;  // yyyymmdd, the contract's start and end
     QString hasta;
-    QString ventanaDesde;  // the days the panel covers
-    QString ventanaHasta;
+    QString ventanaDesde;  // the days the panel covers: the configured days
+    QString ventanaHasta;  // either side of today, widened to take in the markers
+    QString hoy;
     std::vector<MarcadorLineaTemporal> marcadores;
 };
 

@@ -175,8 +175,13 @@ TEST_F(DetalleContratoTest, GrillaSaldoYLineaTemporal)
     EXPECT_EQ(propietario->nota, "Pago Propietario\n\r18/04/2024");
     EXPECT_EQ(propietario->hint, "Pago Propietario  - 18/04/2024\n\rCuota: 4 - $ 60000.00");
     EXPECT_EQ(linea.marcadores.front().hint, "Pago Inquilino - 15/02/2024\n\rCuota: 2 - $ 100000.00");
-    EXPECT_EQ(linea.ventanaDesde, "20240831");  // 45 days either side of today
-    EXPECT_EQ(linea.ventanaHasta, "20241129");
+    EXPECT_EQ(linea.ventanaDesde, "20240210");  // widened to the first marker
+    EXPECT_EQ(linea.ventanaHasta, "20241129");  // 45 days after today
+    const LineaTemporal sinMarcas = DetalleContrato::ArmarLineaTemporal(det.contrato, {}, d("20241015"), 45);
+    EXPECT_EQ(sinMarcas.ventanaDesde, "20240831");
+    const LineaTemporal terminado = DetalleContrato::ArmarLineaTemporal(det.contrato, {}, d("20260301"), 45);
+    EXPECT_EQ(terminado.ventanaDesde, "20251002");  // an ended contract: its last 90 days
+    EXPECT_EQ(terminado.ventanaHasta, "20251231");
 
     // "Exportar Grilla": every row, no separators, the grid's captions without the row id.
     const TablaLista tabla =

@@ -98,8 +98,19 @@ void PanelLineaTemporal::paintEvent(QPaintEvent *)
     p.drawText(QRectF(width() - 2 * kMargen - 40, y + 10, 2 * kMargen + 40, 18), Qt::AlignRight | Qt::AlignVCenter,
                FechaDDMMAAAA(m_linea.ventanaHasta) + QStringLiteral("  "));
 
-    // Markers alternate their notes above and below the line.
-    int n = 0;
+    // Today, when the window holds it.
+    const double xHoy = xDeFecha(m_linea.hoy);
+    if (xHoy >= 0) {
+        p.setPen(QPen(QColor(0xC0, 0x39, 0x2B), 1.5, Qt::DashLine));
+        p.drawLine(QPointF(xHoy, y - 22), QPointF(xHoy, y + 10));
+        p.drawText(QRectF(std::min(xHoy - 30, width() - 60.0), y - 40, 60, 16), Qt::AlignCenter, QStringLiteral("Hoy"));
+    }
+
+    // Notes go above or below the line, wherever the last note of that side
+    // leaves room; a marker without room keeps only its hint.
+    constexpr double kAnchoNota = 120;
+    double finArriba = -1e9;
+    double finAbajo = -1e9;
     for (const MarcadorLineaTemporal &m : m_linea.marcadores) {
         const double x = xDeFecha(m.fecha);
         if (x < 0)
@@ -118,8 +129,16 @@ void PanelLineaTemporal::paintEvent(QPaintEvent *)
             rombo.closeSubpath();
             p.drawPath(rombo);
         }
-        const bool arriba = (n++ % 2) == 0;
-        const QRectF caja(x - 60, arriba ? y - kRadio - 40 : y + kRadio + 22, 120, 34);
+        bool arriba = true;
+        if (x - kAnchoNota / 2 >= finArriba) {
+            finArriba = x + kAnchoNota / 2;
+        } else if (x - kAnchoNota / 2 >= finAbajo) {
+            finAbajo = x + kAnchoNota / 2;
+            arriba = false;
+        } else {
+            continue;
+        }
+        const QRectF caja(x - kAnchoNota / 2, arriba ? y - kRadio - 40 : y + kRadio + 22, kAnchoNota, 34);
         p.setPen(color.darker(140));
         p.drawText(caja, Qt::AlignCenter, QString(m.nota).remove(u'\r'));
     }
