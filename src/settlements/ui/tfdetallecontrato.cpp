@@ -445,9 +445,9 @@ bool TFDetalleContrato::completarDatosContrato()
     m_solapa->CompletarLiquidaciones(m_idcontrato);  // the grid's refill redraws the time line
     m_alarma->setVisible(d.alarmaVencimiento);
 
-    llenarPersonas(m_inquilinos, d.inquilinos, TPersona::Inquilino);
-    llenarPersonas(m_propietarios, d.propietarios, TPersona::Propietario);
-    llenarPersonas(m_garantes, d.garantes, TPersona::Garante);
+    llenarPersonas(m_inquilinos, d.inquilinos);
+    llenarPersonas(m_propietarios, d.propietarios);
+    llenarPersonas(m_garantes, d.garantes);
     m_garantes->setVisible(!d.garantes.empty());
     m_sinGarantes->setVisible(d.garantes.empty());
 
@@ -478,7 +478,7 @@ bool TFDetalleContrato::completarDatosContrato()
     return true;
 }
 
-void TFDetalleContrato::llenarPersonas(QTabWidget *sub, const std::vector<PanelPersona> &paneles, int, QLabel *)
+void TFDetalleContrato::llenarPersonas(QTabWidget *sub, const std::vector<PanelPersona> &paneles)
 {
     const int actual = sub->currentIndex();
     while (sub->count() > 0) {

@@ -97,8 +97,7 @@ private:
     QWidget *construirSolapaContrato();
     QWidget *construirSolapaRecibos();
     void construirMenu();
-    void llenarPersonas(QTabWidget *sub, const std::vector<PanelPersona> &paneles, int idtipopersona,
-                        QLabel *aviso = nullptr);
+    void llenarPersonas(QTabWidget *sub, const std::vector<PanelPersona> &paneles);
     QWidget *panelPersona(const PanelPersona &panel);
     int ejecutar(QDialog &dialogo);
     bool abrirUrl(const QUrl &url);
