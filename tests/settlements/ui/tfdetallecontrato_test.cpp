@@ -9,6 +9,9 @@
 #include "support/avisadorgrabador.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -199,6 +202,33 @@ TEST_F(TFDetalleContratoTest, CalculadoraYLineaTemporalTrasUnCambio)
     oficina.db().ejecutar(QStringLiteral("DELETE FROM liquidaciones WHERE mes_pago = '202404'"));
     v->solapaLiquidaciones()->CompletarLiquidaciones(oficina.idcontrato);
     EXPECT_EQ(v->lineaTemporal()->linea().marcadores.size(), 3u);
+}
+
+TEST_F(TFDetalleContratoTest, VencimientoYDobleClicEnGrupos)
+{
+    config.fijarEntero(claveini::AlarmaDiasVencimientoContrato, 40);
+    oficina.db().ejecutar(QStringLiteral("UPDATE contratos SET fecha_vencimiento = '20241101'"));
+    auto v = ventana();
+    v->show();
+    const auto dobleClic = [](QWidget *w) {
+        QMouseEvent evento(QEvent::MouseButtonDblClick, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &evento);
+    };
+    ASSERT_TRUE(v->imagenVencimiento()->isVisible());
+    dobleClic(v->imagenVencimiento());
+    EXPECT_EQ(avisador.textos().last(), "Este contrato vence el día 01/11/2024\nRestan 17 días.");
+
+    v->pestanas()->setCurrentIndex(5);
+    for (QGroupBox *g : v->findChildren<QGroupBox *>()) {
+        if (g->title() == " Datos del Propietario ") {
+            dobleClic(g);
+            EXPECT_EQ(v->pestanas()->currentIndex(), 2);
+        } else if (g->title() == " Datos del Inquilino ") {
+            dobleClic(g);
+            EXPECT_EQ(v->pestanas()->currentIndex(), 1);
+        }
+    }
 }
 
 }  // namespace
