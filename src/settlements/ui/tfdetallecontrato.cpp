@@ -579,6 +579,9 @@ void TFDetalleContrato::showEvent(QShowEvent *evento)
     m_mostrado = true;
     // The portal gets the contract again at the next upload.
     DetalleContrato::MarcarParaExportar(m_modulo.db(), m_idcontrato);
+    // The grid has its size only once the window is up.
+    if (m_config.interruptor(Interruptor::IrUltimaLiquidacion))
+        QTimer::singleShot(0, this, [this] { m_solapa->grilla()->scrollToBottom(); });
 }
 
 bool TFDetalleContrato::eventFilter(QObject *objeto, QEvent *evento)
