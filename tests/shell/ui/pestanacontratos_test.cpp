@@ -159,10 +159,12 @@ TEST_F(PestanaContratosTest, DisposicionGuardadaYRestaurada)
     EXPECT_EQ(columnas[0].id, ListaContratos::Inquilino);
     EXPECT_EQ(columnas[1].id, ListaContratos::IdContrato);
     for (const ColumnaLista &c : columnas) {
-        if (c.id == ListaContratos::Notas)
+        if (c.id == ListaContratos::Notas) {
             EXPECT_EQ(c.ancho, 222);
-        if (c.id == ListaContratos::CodigoInterno)
+        }
+        if (c.id == ListaContratos::CodigoInterno) {
             EXPECT_EQ(c.ancho, 0);
+        }
     }
 
     ASSERT_TRUE(p->exportarDatos());
