@@ -6,6 +6,7 @@
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/reloj.h"
+#include "records/cuit.h"
 #include "records/editorcontrato.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
@@ -86,7 +87,7 @@ const std::vector<PersonaDemo> kPersonas = {
      "11 15 6120-4471", "Gurruchaga 1534 2° A", "Capital Federal"},
     {2, "Valeria", "Sosa", "32876519", true, "Consumidor Final", "valeria.sosa@correo.com.ar", "11 15 3388-1290",
      "Av. Córdoba 5120 8° C", "Capital Federal"},
-    {2, "Café del Parque", "S.R.L.", "30718842", false, "Responsable Inscripto", "administracion@cafedelparque.com.ar",
+    {2, "Martín Alejandro", "Paz", "30718842", false, "Responsable Inscripto", "martin.paz@cafedelparque.com.ar",
      "11 4701-3355", "Av. Cabildo 2201", "Capital Federal"},
     {2, "Nicolás", "Pereyra", "38765123", false, "Consumidor Final", "nico.pereyra@correo.com.ar", "11 15 2277-6630",
      "Thames 890 1° D", "Capital Federal"},
@@ -119,20 +120,15 @@ const std::vector<ContratoDemo> kContratos = {
     {"104", 3, 6, -1, 2, 24, "10", "5", "0.5", 1, 6, {{1, 6, 310000}, {7, 12, 0}}, {}},
 };
 
-QString cuitDe(const char *dni, bool mujer, bool empresa)
+// The CUIT of a person with that document: the usual prefix, or 23 when the
+// check digit would not exist with it.
+QString cuitDe(const char *dni, bool mujer)
 {
     const QString base = QString::fromLatin1(dni).rightJustified(8, QLatin1Char('0'));
-    const int pesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
-    for (const QString &prefijo : {empresa ? QStringLiteral("30") : (mujer ? QStringLiteral("27") : QStringLiteral("20")),
-                                  QStringLiteral("23")}) {
-        const QString digitos = prefijo + base;
-        int suma = 0;
-        for (int i = 0; i < 10; ++i)
-            suma += digitos.at(i).digitValue() * pesos[i];
-        const int verificador = (11 - suma % 11) % 11;
-        if (verificador < 10)
-            return digitos + QString::number(verificador);
-    }
+    for (const QString &prefijo : {mujer ? QStringLiteral("27") : QStringLiteral("20"), QStringLiteral("23")})
+        for (int verificador = 0; verificador <= 9; ++verificador)
+            if (const QString cuit = prefijo + base + QString::number(verificador); validarCUIT(cuit))
+                return cuit;
     return {};
 }
 
@@ -150,13 +146,12 @@ std::vector<qint64> guardarPersonas(TDModule1 &modulo)
 {
     std::vector<qint64> ids;
     for (const PersonaDemo &p : kPersonas) {
-        const bool empresa = QString::fromUtf8(p.apellido).contains(QLatin1String("S.R.L."));
         TPersona persona;
         persona.idtipopersona = p.tipo;
         persona.nombre = QString::fromUtf8(p.nombre);
         persona.apellido = QString::fromUtf8(p.apellido);
-        persona.dni = empresa ? QString() : QString::fromLatin1(p.dni);
-        persona.cuit = cuitDe(p.dni, p.mujer, empresa);
+        persona.dni = QString::fromLatin1(p.dni);
+        persona.cuit = cuitDe(p.dni, p.mujer);
         persona.condicion_iva = QString::fromUtf8(p.condicionIva);
         persona.email = QString::fromUtf8(p.email);
         persona.telefono_1 = QString::fromUtf8(p.telefono);
