@@ -70,11 +70,11 @@ QString TextoModificarLiquidacion(qint64 idliquidacion, const QString &mesPago)
 QString TextoMontosLiquidacion(const TLiquidacion &l)
 {
     return QStringLiteral("Montos Liquidacion. ID=") + QString::number(l.id) + QStringLiteral(" , M-Alq: ") +
-           TextoMontoCorto(l.monto_alquiler) + QStringLiteral(" M-Pag: ") + TextoMontoCorto(l.monto_pagado) +
-           QStringLiteral(" M-Pun: ") + TextoMontoCorto(l.punitorios) + QStringLiteral(" A-In: ") +
-           TextoMontoCorto(l.adicionales_inquilino) + QStringLiteral(" D-In: ") + TextoMontoCorto(l.descuentos_inquilino) +
-           QStringLiteral(" A-Pr: ") + TextoMontoCorto(l.adicionales_propietario) + QStringLiteral(" D-Pr: ") +
-           TextoMontoCorto(l.descuentos_propietario);
+           l.monto_alquiler.textoCorto() + QStringLiteral(" M-Pag: ") + l.monto_pagado.textoCorto() +
+           QStringLiteral(" M-Pun: ") + l.punitorios.textoCorto() + QStringLiteral(" A-In: ") +
+           l.adicionales_inquilino.textoCorto() + QStringLiteral(" D-In: ") + l.descuentos_inquilino.textoCorto() +
+           QStringLiteral(" A-Pr: ") + l.adicionales_propietario.textoCorto() + QStringLiteral(" D-Pr: ") +
+           l.descuentos_propietario.textoCorto();
 }
 
 QString TextoFechasLiquidacion(const TLiquidacion &l)

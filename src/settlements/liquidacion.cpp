@@ -175,16 +175,6 @@ QString TLiquidacion::GetTextoHintAdicionalesDescuentoDeLista(const ListaAdicion
     return lineas.join(kSaltoLinea);
 }
 
-QString TextoMontoCorto(Monto monto)
-{
-    QString texto = monto.texto(4);
-    while (texto.endsWith(QLatin1Char('0')))
-        texto.chop(1);
-    if (texto.endsWith(QLatin1Char('.')))
-        texto.chop(1);
-    return texto == QStringLiteral("-0") ? QStringLiteral("0") : texto;
-}
-
 QString TextoMontoCorto(double monto)
 {
     if (!std::isfinite(monto))

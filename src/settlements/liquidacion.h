@@ -114,8 +114,8 @@ public:
                                                            const QString &simbolo, int tipo);
 };
 
-// An amount as its shortest decimal text with a full stop: 46000, 250.5, -12.25.
-QString TextoMontoCorto(Monto monto);
+// A double amount (items, bills) as its shortest decimal text with a full
+// stop: 46000, 250.5, -12.25. Fixed-point amounts use Monto::textoCorto().
 QString TextoMontoCorto(double monto);
 
 }  // namespace tenvora

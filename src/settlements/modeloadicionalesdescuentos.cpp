@@ -87,7 +87,7 @@ QString ModeloAdicionalesDescuentos::subtotal() const
         if (const std::optional<Monto> monto = Monto::desdeTexto(f.monto.trimmed()))
             total += *monto;
     }
-    return m_simbolo + QLatin1Char(' ') + TextoMontoCorto(total);
+    return m_simbolo + QLatin1Char(' ') + total.textoCorto();
 }
 
 bool ModeloAdicionalesDescuentos::aceptar(QString *error)

@@ -38,7 +38,7 @@ bool soloDigitos(const QString &texto, int puntosPermitidos)
 
 QString textoMonto(Monto monto)
 {
-    return TextoMontoCorto(monto);
+    return monto.textoCorto();
 }
 
 QString hoyDDMMAAAA()

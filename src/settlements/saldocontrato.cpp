@@ -42,7 +42,7 @@ QString SaldoContrato::texto(bool mostrarSaldos, const QString &simboloMoneda) c
         return QStringLiteral("Desactivado");
     if (!disponible)
         return QStringLiteral("No Disponible");
-    QString resultado = simboloMoneda + QLatin1Char(' ') + TextoMontoCorto(saldo);
+    QString resultado = simboloMoneda + QLatin1Char(' ') + saldo.textoCorto();
     if (saldo <= Monto())
         resultado += QStringLiteral(" (A favor del inquilino)");
     return resultado;

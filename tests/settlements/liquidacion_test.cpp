@@ -152,10 +152,10 @@ TEST(TLiquidacionItemsTest, NotasAutomaticasYLineasDeAyuda)
 
 TEST(TLiquidacionItemsTest, TextoMontoCortoSinCerosDeMas)
 {
-    EXPECT_EQ(TextoMontoCorto(m("46000")), "46000");
-    EXPECT_EQ(TextoMontoCorto(m("2500.50")), "2500.5");
-    EXPECT_EQ(TextoMontoCorto(m("-0.0001")), "-0.0001");
-    EXPECT_EQ(TextoMontoCorto(Monto()), "0");
+    EXPECT_EQ(m("46000").textoCorto(), "46000");
+    EXPECT_EQ(m("2500.50").textoCorto(), "2500.5");
+    EXPECT_EQ(m("-0.0001").textoCorto(), "-0.0001");
+    EXPECT_EQ(Monto().textoCorto(), "0");
     EXPECT_EQ(TextoMontoCorto(-0.0), "0");
     EXPECT_EQ(TextoMontoCorto(1e20), "100000000000000000000");
     EXPECT_EQ(TextoMontoCorto(250.5), "250.5");
