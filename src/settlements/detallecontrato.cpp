@@ -164,16 +164,6 @@ QString DetalleContrato::PrepararPlanilla(const QString &carpetaOficina, qint64 
     return ruta;
 }
 
-QString DetalleContrato::Calculadora()
-{
-    for (const char *programa : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"}) {
-        const QString ruta = QStandardPaths::findExecutable(QString::fromLatin1(programa));
-        if (!ruta.isEmpty())
-            return ruta;
-    }
-    return {};
-}
-
 TablaLista DetalleContrato::TablaExportacionGrilla(const std::vector<FilaGrillaLiquidaciones> &filas,
                                                   const TImpuestos &impuestos)
 {

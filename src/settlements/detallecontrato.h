@@ -154,9 +154,6 @@ public:
     static QString RutaPlanilla(const QString &carpetaOficina, qint64 idcontrato);
     static QString PrepararPlanilla(const QString &carpetaOficina, qint64 idcontrato);
 
-    // The desktop calculator to start: the first of the usual ones on PATH; empty when none.
-    static QString Calculadora();
-
     static LineaTemporal ArmarLineaTemporal(const TContrato &contrato, const std::vector<LiquidacionGrilla> &filas,
                                             const QDate &hoy, int dias);
     // "Exportar Grilla": the grid's lines below the title, separators left

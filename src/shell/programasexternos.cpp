@@ -10,24 +10,6 @@
 
 namespace tenvora {
 
-const QStringList &ProgramasExternos::calculadorasConocidas()
-{
-    static const QStringList nombres = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-                                        QStringLiteral("galculator"), QStringLiteral("mate-calc"),
-                                        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
-    return nombres;
-}
-
-QString ProgramasExternos::calculadora()
-{
-    for (const QString &nombre : calculadorasConocidas()) {
-        const QString ruta = QStandardPaths::findExecutable(nombre);
-        if (!ruta.isEmpty())
-            return ruta;
-    }
-    return {};
-}
-
 QString ProgramasExternos::recuperaNube(const QString &carpetaPrograma)
 {
     const QString nombre = QStringLiteral("RecuperaNube");

@@ -5,15 +5,10 @@
 
 namespace tenvora {
 
-// Other programs the main window starts: the desktop calculator, the restore
-// tool, and the launcher it can leave on the desktop.
+// Other programs the main window starts: the restore tool, and the launcher
+// it can leave on the desktop (the calculator is core/calculadora.h).
 class ProgramasExternos {
 public:
-    // The first calculator found on PATH among the usual desktop ones; empty
-    // when there is none.
-    static QString calculadora();
-    static const QStringList &calculadorasConocidas();
-
     // The restore tool beside this program or on PATH; empty when missing.
     static QString recuperaNube(const QString &carpetaPrograma);
 

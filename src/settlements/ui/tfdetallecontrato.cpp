@@ -1,5 +1,6 @@
 #include "settlements/ui/tfdetallecontrato.h"
 
+#include "core/calculadora.h"
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/errorconversion.h"
@@ -605,7 +606,7 @@ bool TFDetalleContrato::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFDetalleContrato::abrirCalculadora()
 {
-    const QString programa = DetalleContrato::Calculadora();
+    const QString programa = RutaCalculadora();
     const bool iniciado = !programa.isEmpty() && (m_opciones.iniciarPrograma ? m_opciones.iniciarPrograma(programa)
                                                                               : QProcess::startDetached(programa, {}));
     if (!iniciado)

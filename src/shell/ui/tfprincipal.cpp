@@ -11,6 +11,7 @@
 #include "shell/avisosunicos.h"
 #include "shell/mantenimientooculto.h"
 #include "shell/mensajesinformativos.h"
+#include "core/calculadora.h"
 #include "shell/programasexternos.h"
 #include "shell/recordatoriobackup.h"
 #include "shell/ui/estilotenvora.h"
@@ -288,7 +289,7 @@ void TFPrincipal::crearMenus()
     QMenu *utilidades = barra->addMenu(QStringLiteral(" Utilidades "));
     pendiente(utilidades, QStringLiteral("Generar Liquidaciones"));
     QAction *calculadora = utilidades->addAction(QStringLiteral("Calculadora"));
-    if (ProgramasExternos::calculadora().isEmpty()) {
+    if (RutaCalculadora().isEmpty()) {
         calculadora->setEnabled(false);
         calculadora->setStatusTip(QStringLiteral("No hay una calculadora instalada en este equipo."));
     }
@@ -629,7 +630,7 @@ void TFPrincipal::chequeoIntegridad()
 
 void TFPrincipal::abrirCalculadora()
 {
-    const QString programa = ProgramasExternos::calculadora();
+    const QString programa = RutaCalculadora();
     if (programa.isEmpty() || !QProcess::startDetached(programa, {}))
         m_avisador->error(QStringLiteral("No se pudo abrir la calculadora."));
 }
