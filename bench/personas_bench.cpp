@@ -42,10 +42,7 @@ private:
         QElapsedTimer reloj;
         reloj.start();
         const QString archivo = QDir(m_carpeta.path()).filePath(QStringLiteral("tenvora.db"));
-        if (g_origen.isEmpty())
-            bench::CrearOficinaSintetica(m_carpeta.path());
-        else
-            QFile::copy(QDir(g_origen).filePath(QStringLiteral("tenvora.db")), archivo);
+        bench::PrepararOficinaSintetica(g_origen, m_carpeta.path());
         m_db.abrirSQLite(archivo, {});
         const int actuales = m_db.valor(QStringLiteral("SELECT COUNT(*) FROM personas WHERE idtipopersona = 2")).toInt();
         {
@@ -135,15 +132,7 @@ BENCHMARK(BM_BusquedaInmuebles)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication aplicacion(argc, argv);
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--oficina-sintetica") == 0) {
-            g_origen = QString::fromLocal8Bit(argv[i + 1]);
-            for (int j = i; j + 2 <= argc; ++j)
-                argv[j] = argv[j + 2];
-            argc -= 2;
-            break;
-        }
-    }
+    g_origen = bench::TomarArgumentoOficinaSintetica(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
