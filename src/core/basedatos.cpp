@@ -24,6 +24,15 @@ QString textoFuncion(const std::source_location &origen)
     throw ErrorSql(mensaje, sentencia, origen);
 }
 
+// A null QString is still a text: it is stored as "", never as NULL (NOT NULL
+// text columns would refuse it). NULL is bound as QVariant().
+QVariant valorParaEnlazar(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::QString && valor.toString().isNull())
+        return QStringLiteral("");
+    return valor;
+}
+
 }  // namespace
 
 ErrorSql::ErrorSql(const QString &mensaje, const QString &sentencia, const std::source_location &origen)
@@ -143,7 +152,7 @@ QString BaseDatos::archivo() const
     return QUrl(m_db.databaseName()).toLocalFile();
 }
 
-QSqlQuery BaseDatos::preparar(const QString &sql, const Parametros &parametros, const std::source_location &origen)
+QSqlQuery BaseDatos::prepararSinEjecutar(const QString &sql, const std::source_location &origen)
 {
     if (!abierta())
         fallar(QStringLiteral("No hay conexión con la base de datos."), sql, origen);
@@ -151,17 +160,42 @@ QSqlQuery BaseDatos::preparar(const QString &sql, const Parametros &parametros, 
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         fallar(query.lastError().text(), sql, origen);
-    for (const auto &[nombre, valor] : parametros) {
-        // A null QString is still a text: it is stored as "", never as NULL
-        // (NOT NULL text columns would refuse it). NULL is bound as QVariant().
-        if (valor.typeId() == QMetaType::QString && valor.toString().isNull())
-            query.bindValue(nombre, QStringLiteral(""));
-        else
-            query.bindValue(nombre, valor);
-    }
+    return query;
+}
+
+QSqlQuery BaseDatos::preparar(const QString &sql, const Parametros &parametros, const std::source_location &origen)
+{
+    QSqlQuery query = prepararSinEjecutar(sql, origen);
+    for (const auto &[nombre, valor] : parametros)
+        query.bindValue(nombre, valorParaEnlazar(valor));
     if (!query.exec())
         fallar(query.lastError().text(), sql, origen);
     return query;
+}
+
+SentenciaPreparada::SentenciaPreparada(BaseDatos &db, const QString &sql, std::source_location origen)
+    : m_query(db.prepararSinEjecutar(sql, origen)), m_sql(sql), m_origen(origen)
+{
+}
+
+void SentenciaPreparada::ejecutar(const Parametros &parametros)
+{
+    for (const auto &[nombre, valor] : parametros)
+        m_query.bindValue(nombre, valorParaEnlazar(valor));
+    correr();
+}
+
+void SentenciaPreparada::ejecutar(const QVariantList &posicionales)
+{
+    for (int i = 0; i < posicionales.size(); ++i)
+        m_query.bindValue(i, valorParaEnlazar(posicionales.at(i)));
+    correr();
+}
+
+void SentenciaPreparada::correr()
+{
+    if (!m_query.exec())
+        fallar(m_query.lastError().text(), m_sql, m_origen);
 }
 
 int BaseDatos::ejecutar(const QString &sql, const Parametros &parametros, std::source_location origen)

@@ -110,6 +110,8 @@ public:
 
 private:
     friend class Transaccion;
+    friend class SentenciaPreparada;
+    QSqlQuery prepararSinEjecutar(const QString &sql, const std::source_location &origen);
     QSqlQuery preparar(const QString &sql, const Parametros &parametros, const std::source_location &origen);
 
     QSqlDatabase m_db;
@@ -117,6 +119,22 @@ private:
     Dialecto m_dialecto{Motor::SQLite};
     int m_profundidadTransaccion = 0;
     bool m_transaccionFallida = false;
+};
+
+// A statement prepared once and run many times with new values: bulk writes
+// of thousands of rows. Named (":nombre") or positional ("?") values.
+class SentenciaPreparada {
+public:
+    SentenciaPreparada(BaseDatos &db, const QString &sql,
+                       std::source_location origen = std::source_location::current());
+    void ejecutar(const Parametros &parametros);
+    void ejecutar(const QVariantList &posicionales);
+
+private:
+    void correr();
+    QSqlQuery m_query;
+    QString m_sql;
+    std::source_location m_origen;
 };
 
 // Scoped transaction: begins on construction, rolls back when an exception

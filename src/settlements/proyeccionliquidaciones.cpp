@@ -9,7 +9,6 @@
 #include "settlements/saldocontrato.h"
 #include "settlements/totalesserviciosfijos.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -211,24 +210,10 @@ void insertarProyectadas(BaseDatos &db, const QString &tabla, const ListaLiquida
     }
     const QString sql = QStringLiteral("INSERT INTO temp.%1 (%2) VALUES (%3)")
                             .arg(tabla, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-    const auto fallar = [&sql](const QSqlQuery &q) {
-        throw ErrorSql(q.lastError().text(), sql, std::source_location::current());
-    };
-
     Transaccion transaccion(db);
-    QSqlQuery insercion(db.conexion());
-    if (!insercion.prepare(sql))
-        fallar(insercion);
-    for (const TLiquidacion &l : filas) {
-        const QVariantList fila = valoresVariables(l);
-        for (int i = 0; i < fila.size(); ++i) {
-            const QVariant &v = fila[i];
-            insercion.bindValue(i, v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QString(""))
-                                                                                              : v);
-        }
-        if (!insercion.exec())
-            fallar(insercion);
-    }
+    SentenciaPreparada insercion(db, sql);
+    for (const TLiquidacion &l : filas)
+        insercion.ejecutar(valoresVariables(l));
     transaccion.confirmar();
 }
 

@@ -9,7 +9,6 @@
 #include "core/reloj.h"
 #include "updater/ajustesserviciosonline.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <source_location>
@@ -338,15 +337,9 @@ void ActualizadorBaseDatos::actualizarPorId(const QString &tabla, const QString 
         return;
     const QString sentencia = QStringLiteral("UPDATE %1 SET %2 = :valor WHERE id = :id").arg(tabla, columna);
     // Prepared once and run per row: hundreds of thousands of rows take seconds.
-    QSqlQuery query(m_db.conexion());
-    if (!query.prepare(sentencia))
-        throw ErrorSql(query.lastError().text(), sentencia, std::source_location::current());
-    for (const auto &[id, valor] : valores) {
-        query.bindValue(QStringLiteral(":valor"), valor);
-        query.bindValue(QStringLiteral(":id"), id);
-        if (!query.exec())
-            throw ErrorSql(query.lastError().text(), sentencia, std::source_location::current());
-    }
+    SentenciaPreparada actualizacion(m_db, sentencia);
+    for (const auto &[id, valor] : valores)
+        actualizacion.ejecutar(Parametros{{QStringLiteral(":valor"), valor}, {QStringLiteral(":id"), id}});
 }
 
 }  // namespace tenvora

@@ -125,3 +125,35 @@ TEST(BaseDatosNulos, NullTextIsStoredAsEmptyTextAndInvalidVariantAsNull)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BaseDatosSentenciaPreparada, RunsManyTimesWithNamedOrPositionalValues)
+{
+    OficinaPrueba oficina;
+    BaseDatos &db = oficina.db();
+    {
+        Transaccion t(db);
+        SentenciaPreparada porNombre(db, "INSERT INTO personas (nombre, apellido) VALUES (:nombre, :apellido)");
+        SentenciaPreparada porPosicion(db, "INSERT INTO personas (nombre, apellido) VALUES (?, ?)");
+        for (int i = 0; i < 3; ++i) {
+            porNombre.ejecutar(Parametros{{":nombre", QString::number(i)}, {":apellido", QString()}});
+            porPosicion.ejecutar(QVariantList{"nombre", QVariant()});
+        }
+    }
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM personas WHERE apellido = ''").toInt(), 3);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM personas WHERE nombre = 'nombre' AND apellido IS NULL").toInt(), 3);
+
+    db.ejecutar("CREATE TABLE unica (valor INTEGER UNIQUE)");
+    SentenciaPreparada unica(db, "INSERT INTO unica (valor) VALUES (?)");
+    unica.ejecutar(QVariantList{1});
+    try {
+        unica.ejecutar(QVariantList{1});
+        FAIL() << "a repeated value must be refused";
+    } catch (const ErrorSql &e) {
+        EXPECT_EQ(e.sentencia(), "INSERT INTO unica (valor) VALUES (?)");
+    }
+    EXPECT_THROW(SentenciaPreparada(db, "INSERT INTO no_existe VALUES (?)"), ErrorSql);
+}
+
+}  // namespace

@@ -774,8 +774,9 @@ TEST_F(NuevaLiquidacionTest, ReglasDeEliminacion)
         const bool borro = caso.resultado == ResultadoEliminacion::Eliminada;
         EXPECT_EQ(cantidad("SELECT COUNT(*) FROM liquidaciones"), antes - (borro ? 1 : 0)) << caso.nombre;
         EXPECT_EQ(historial(), caso.auditoria.isEmpty() ? QStringList() : QStringList{caso.auditoria}) << caso.nombre;
-        if (borro)
+        if (borro) {
             EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", caso.id}}), 0);
+        }
     }
     // Bills and receipt numbers stay.
     EXPECT_EQ(cantidad("SELECT COUNT(*) FROM tasas"), 1);
