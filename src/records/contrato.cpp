@@ -135,6 +135,11 @@ int TContrato::esPeriodoValido(const QString &periodo) const
 
 bool TContrato::estaActivo() const
 {
+    return fecha_comienzo <= FechaHoy() && noTerminado();
+}
+
+bool TContrato::noTerminado() const
+{
     const QString hoy = FechaHoy();
     const QString resicion = fecha_resicion.trimmed();
     return fecha_vencimiento >= hoy && (resicion.isEmpty() || resicion >= hoy);

@@ -84,9 +84,12 @@ public:
     // 0: no such period; 1: a period after the rescission; 2: a period in force.
     int esPeriodoValido(const QString &periodo) const;
 
-    // In force today (Reloj): fecha_vencimiento not before today and
-    // fecha_resicion empty or not before today.
+    // Running today (Reloj): begun, not past fecha_vencimiento and not past
+    // a fecha_resicion.
     bool estaActivo() const;
+    // Not ended: what lists and filters call an active contract (it may not
+    // have begun yet).
+    bool noTerminado() const;
 
     // The range that covers an instalment; 0 when none does.
     qint32 GetMontoAlquiler(int cuota) const;

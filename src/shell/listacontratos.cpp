@@ -162,8 +162,8 @@ void ListaContratos::cargar(BaseDatos &db)
         const PersonaLista *garante2 = k.idgarante2 ? persona(k.idgarante2) : nullptr;
         const PersonaLista *garante3 = k.idgarante3 ? persona(k.idgarante3) : nullptr;
 
-        f.activo = k.estaActivo();
-        if (f.activo) {
+        f.activo = k.noTerminado();
+        if (k.estaActivo()) {
             try {
                 f.cuota = k.GetCuota(hoy);
             } catch (const ErrorConversion &) {

@@ -201,15 +201,17 @@ TEST(ContratoBusquedas, EstaActivoSegunHoy)
         const char *vencimiento;
         const char *resicion;
         bool activo;
+        bool noTerminado;
     };
     const std::vector<Caso> casos = {
-        {"20230101", "20241231", "", true},
-        {"20230101", "20240615", "", true},   // last day
-        {"20230101", "20240614", "", false},  // ended yesterday
-        {"20230101", "20241231", "20240615", true},
-        {"20230101", "20241231", "20240614", false},
-        {"20230101", "20241231", "  ", true},  // blank rescission counts as none
-        {"20240701", "20250630", "", true},    // not begun yet, not ended either
+        {"20230101", "20241231", "", true, true},
+        {"20240615", "20241231", "", true, true},    // first day
+        {"20230101", "20240615", "", true, true},    // last day
+        {"20230101", "20240614", "", false, false},  // ended yesterday
+        {"20230101", "20241231", "20240615", true, true},
+        {"20230101", "20241231", "20240614", false, false},
+        {"20230101", "20241231", "  ", true, true},  // blank rescission counts as none
+        {"20240701", "20250630", "", false, true},   // not begun yet, not ended either
     };
     Reloj::fijarHoy(QDate(2024, 6, 15));
     for (const Caso &caso : casos) {
@@ -217,7 +219,8 @@ TEST(ContratoBusquedas, EstaActivoSegunHoy)
         c.fecha_comienzo = caso.comienzo;
         c.fecha_vencimiento = caso.vencimiento;
         c.fecha_resicion = caso.resicion;
-        EXPECT_EQ(c.estaActivo(), caso.activo) << caso.vencimiento << " " << caso.resicion;
+        EXPECT_EQ(c.estaActivo(), caso.activo) << caso.comienzo << " " << caso.vencimiento << " " << caso.resicion;
+        EXPECT_EQ(c.noTerminado(), caso.noTerminado) << caso.comienzo << " " << caso.vencimiento << " " << caso.resicion;
     }
     Reloj::fijarHoy({});
 }
