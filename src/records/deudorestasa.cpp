@@ -3,22 +3,10 @@
 #include "core/basedatos.h"
 #include "core/fechas.h"
 #include "records/estadotasa.h"
+#include "records/persona.h"
 #include "records/tasa.h"
 
 namespace tenvora {
-
-namespace {
-
-QString apellidoNombre(const QString &apellido, const QString &nombre)
-{
-    const QString a = apellido.trimmed();
-    const QString n = nombre.trimmed();
-    if (a.isEmpty() || n.isEmpty())
-        return a + n;
-    return a + QStringLiteral(", ") + n;
-}
-
-}  // namespace
 
 QString TextoImporteMoneda(const QString &simbolo, Monto importe)
 {
@@ -63,9 +51,9 @@ void DeudoresTasa::cargar(BaseDatos &db)
                     f.codigo_interno = q.value(6).toString();
                     f.codigo_interno_2 = q.value(7).toString();
                     f.moneda_simbolo = q.value(8).toString();
-                    f.inquilino = apellidoNombre(q.value(9).toString(), q.value(10).toString());
+                    f.inquilino = ApellidoNombre(q.value(9).toString(), q.value(10).toString());
                     f.telefono_inquilino = q.value(11).toString().trimmed();
-                    f.propietario = apellidoNombre(q.value(12).toString(), q.value(13).toString());
+                    f.propietario = ApellidoNombre(q.value(12).toString(), q.value(13).toString());
                     QStringList partes;
                     for (int c = 14; c <= 17; ++c) {
                         const QString parte = q.value(c).toString().trimmed();

@@ -9,9 +9,18 @@ QString TPersona::getNombreCompleto() const
     return (nombre + QLatin1Char(' ') + apellido).trimmed();
 }
 
+QString ApellidoNombre(const QString &apellido, const QString &nombre, const QString &separador)
+{
+    const QString a = apellido.trimmed();
+    const QString n = nombre.trimmed();
+    if (a.isEmpty() || n.isEmpty())
+        return a + n;
+    return a + separador + n;
+}
+
 QString TPersona::getApellidoNombre(const QString &separador) const
 {
-    return (apellido + separador + nombre).trimmed();
+    return ApellidoNombre(apellido, nombre, separador);
 }
 
 QString TPersona::getBancoYCuenta() const

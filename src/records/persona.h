@@ -11,6 +11,11 @@ namespace tenvora {
 
 // One owner, tenant or guarantor (table personas). The CUIT is kept in the
 // column apodo.
+// "Apellido, Nombre" as lists and reports show a person; no separator when
+// one of the two is empty.
+QString ApellidoNombre(const QString &apellido, const QString &nombre,
+                       const QString &separador = QStringLiteral(", "));
+
 class TPersona {
 public:
     enum Tipo { Propietario = 1, Inquilino = 2, Garante = 3 };

@@ -5,6 +5,7 @@
 #include "core/exportacioncsv.h"
 #include "core/fechas.h"
 #include "records/cargacontratos.h"
+#include "records/persona.h"
 
 #include <QSqlQuery>
 
@@ -38,7 +39,7 @@ QString nombreCompleto(const PersonaLista *p)
 {
     if (!p)
         return {};
-    return (p->apellido + QStringLiteral(", ") + p->nombre).trimmed();
+    return ApellidoNombre(p->apellido, p->nombre);
 }
 
 // "Apellido, Nombre", and " y " the second one when it has a first name.
