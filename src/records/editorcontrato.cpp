@@ -526,13 +526,13 @@ TContrato EditorContrato::contratoEnPantalla() const
         c.notas = m_original->notas;
         c.resaltar = m_original->resaltar;
     }
-    c.id = static_cast<qint32>(m_id);
-    c.idinmueble = static_cast<qint32>(m_idinmueble);
-    c.idinquilino1 = static_cast<qint32>(idPersona(Rol::Inquilino1));
-    c.idinquilino2 = static_cast<qint32>(idPersona(Rol::Inquilino2));
-    c.idgarante1 = static_cast<qint32>(idPersona(Rol::Garante1));
-    c.idgarante2 = static_cast<qint32>(idPersona(Rol::Garante2));
-    c.idgarante3 = static_cast<qint32>(idPersona(Rol::Garante3));
+    c.id = m_id;
+    c.idinmueble = m_idinmueble;
+    c.idinquilino1 = idPersona(Rol::Inquilino1);
+    c.idinquilino2 = idPersona(Rol::Inquilino2);
+    c.idgarante1 = idPersona(Rol::Garante1);
+    c.idgarante2 = idPersona(Rol::Garante2);
+    c.idgarante3 = idPersona(Rol::Garante3);
     const auto guardada = [](const QString &fecha) {
         const QString t = fecha.trimmed();
         return EsFechaValida(t) ? FechaAAAAMMDD(t) : QString();

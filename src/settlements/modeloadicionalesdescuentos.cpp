@@ -109,7 +109,7 @@ bool ModeloAdicionalesDescuentos::aceptar(QString *error)
             importe = *leido;
         }
         TAdicionalDescuento item;
-        item.idliquidacion = static_cast<qint32>(m_idliquidacionPrimera);
+        item.idliquidacion = m_idliquidacionPrimera;
         item.monto = importe.aDouble();
         item.concepto = f.concepto;
         item.para = m_para;

@@ -265,7 +265,7 @@ QStringList ModeloNuevaLiquidacion::meses()
 
 const TLiquidacion *ModeloNuevaLiquidacion::primeraDelMes(const QString &mesPago) const
 {
-    const qint32 id = TLiquidacion::GetIDPrimeraLiquidacionMes(m_liquidaciones, mesPago);
+    const qint64 id = TLiquidacion::GetIDPrimeraLiquidacionMes(m_liquidaciones, mesPago);
     return id < 0 ? nullptr : TLiquidacion::GetLiquidacionPorId(m_liquidaciones, id);
 }
 
@@ -739,7 +739,7 @@ TLiquidacion ModeloNuevaLiquidacion::LeerDialogoLiquidacion() const
     };
 
     TLiquidacion l;
-    l.id = m_modo == Modo::Mod ? static_cast<qint32>(m_idliquidacion) : 0;
+    l.id = m_modo == Modo::Mod ? m_idliquidacion : 0;
     l.idcontrato = m_contrato.id;
     l.mes_pago = mesPago();
     l.cuota = 0;

@@ -128,6 +128,34 @@ TEST_F(PagosCliTest, DatosMalosSeRechazanSinCambiarNada)
     EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM recibos"), 0);
 }
 
+// Ids past 32 bits travel whole: a contract and a settlement whose ids cut to
+// 32 bits would name the first contract's rows are paid and deleted as
+// themselves.
+TEST_F(PagosCliTest, IdsDeMasDe32BitsLleganEnterosALaFilaJusta)
+{
+    const qint64 idChica = correr({"liquidar", c(), "202404", "--pagado", "100"}).json().value("idliquidacion").toInteger();
+    const qint64 grande = (qint64(1) << 32) + idcontrato;
+    const qint64 otro = oficina.contrato();
+    const Parametros ids{{":grande", grande}, {":otro", otro}};
+    oficina.db().ejecutar("UPDATE contratos SET id = :grande WHERE id = :otro", ids);
+    oficina.db().ejecutar("UPDATE precios_alquiler SET idcontrato = :grande WHERE idcontrato = :otro", ids);
+    oficina.db().ejecutar("UPDATE sqlite_sequence SET seq = :seq WHERE name = 'liquidaciones'",
+                          {{":seq", (qint64(1) << 32) + idChica - 1}});
+
+    const Corrida pago = correr({"liquidar", QString::number(grande), "202404", "--pagado", "500"});
+    ASSERT_EQ(pago.estado, 0) << pago.errores.toStdString();
+    const qint64 idGrande = pago.json().value("idliquidacion").toInteger();
+    EXPECT_EQ(idGrande, (qint64(1) << 32) + idChica);
+    EXPECT_EQ(columna(idGrande, "idcontrato").toLongLong(), grande);
+    EXPECT_EQ(columna(idGrande, "monto_pagado").toDouble(), 500);
+    EXPECT_EQ(columna(idChica, "monto_pagado").toDouble(), 100);
+
+    const Corrida borrado = correr({"borrar-liquidacion", QString::number(idGrande)});
+    ASSERT_EQ(borrado.estado, 0) << borrado.errores.toStdString();
+    EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones WHERE id = %1").arg(idGrande)), 0);
+    EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones WHERE id = %1").arg(idChica)), 1);
+}
+
 TEST_F(PagosCliTest, BorrarLiquidacionYNumerosDeRecibo)
 {
     const qint64 id1 = correr({"liquidar", c(), "202404", "--pagado", "60000"}).json().value("idliquidacion").toInteger();
