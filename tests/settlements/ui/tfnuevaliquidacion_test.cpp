@@ -114,7 +114,7 @@ TEST_F(TFNuevaLiquidacionTest, NuevoPagoSeVeSeEditaYSeGuarda)
     hijo(d, "calcularPunitorios")->click();
     EXPECT_EQ(d.caja(Campo::Punitorios)->text(), "2500");
     escribir(d.caja(Campo::MontoPagado), "6a0.0.00-0");  // only what an amount takes gets in
-    EXPECT_EQ(d.caja(Campo::MontoPagado)->text(), "60.000-0");
+    EXPECT_EQ(d.caja(Campo::MontoPagado)->text(), "60.0000");
     escribir(d.caja(Campo::MontoPagado), "60000");
     EXPECT_EQ(d.modelo().texto(Campo::MontoPagado), "60000");
     EXPECT_FALSE(hijo<QLabel>(d, "alertaPunitorios")->isVisibleTo(&d));
