@@ -818,7 +818,8 @@ bool TFContrato::aceptar()
         return false;
     if (m_editor.verDetallePeriodos() && m_editor.contratoGuardado()) {
         const TContrato &contrato = *m_editor.contratoGuardado();
-        const QString direccion = ObtenerInmueble(m_modulo.db(), contrato.idinmueble).getDireccionCompleta();
+        const QString direccion =
+            ObtenerInmueble(m_modulo.db(), contrato.idinmueble).value_or(TInmueble()).getDireccionCompleta();
         if (m_opciones.mostrarPeriodos)
             m_opciones.mostrarPeriodos(contrato, direccion);
         else
