@@ -142,7 +142,7 @@ QJsonObject mes(BaseDatos &db, qint64 idcontrato, const QString &mesPago)
     contrato(db, idcontrato);
     const ListaLiquidaciones lista = ObtenerLiquidacionesContrato(db, idcontrato);
     QJsonArray items;
-    const qint32 primera = TLiquidacion::GetIDPrimeraLiquidacionMes(lista, mesPago);
+    const qint64 primera = TLiquidacion::GetIDPrimeraLiquidacionMes(lista, mesPago);
     if (primera > 0) {
         for (const TAdicionalDescuento &a : ObtenerAdicionalesDescuentos(db, primera))
             items.append(item(a));
@@ -315,10 +315,10 @@ QJsonObject borrarLiquidacion(TDModule1 &modulo, qint64 idliquidacion)
 
 QJsonObject reciboNumero(BaseDatos &db, qint64 idliquidacion)
 {
-    const TLiquidacion fila = ObtenerLiquidacion(db, idliquidacion);
-    if (fila.id == 0)
+    const std::optional<TLiquidacion> fila = ObtenerLiquidacion(db, idliquidacion);
+    if (!fila)
         throw ErrorRechazo(QStringLiteral("No existe la liquidación %1.").arg(idliquidacion));
-    return {{QStringLiteral("numero"), EmitirNroReciboInquilino(db, fila)}};
+    return {{QStringLiteral("numero"), EmitirNroReciboInquilino(db, *fila)}};
 }
 
 }  // namespace

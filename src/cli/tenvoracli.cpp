@@ -3,10 +3,12 @@
 #include "core/basedatos.h"
 #include "core/oficina.h"
 #include "core/reloj.h"
+#include "core/textoerror.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 namespace tenvora {
 
@@ -54,6 +56,23 @@ QString TenvoraCli::ayuda() const
     return texto;
 }
 
+int TenvoraCli::ejecutar(const QList<QByteArray> &argumentos, QTextStream &salida, QTextStream &errores)
+{
+    QStringList textos;
+    for (const QByteArray &argumento : argumentos) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texto = utf8(argumento);
+        if (utf8.hasError()) {
+            errores << QStringLiteral("El argumento %1 no es un texto válido (UTF-8): no se modificó nada.")
+                           .arg(textos.size() + 1)
+                    << '\n';
+            return 1;
+        }
+        textos << texto;
+    }
+    return ejecutar(textos, salida, errores);
+}
+
 int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStream &errores)
 {
     try {
@@ -85,8 +104,8 @@ int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStrea
     } catch (const ErrorRechazo &e) {
         errores << QString::fromStdString(e.what()) << '\n';
         return 1;
-    } catch (const ErrorSql &e) {
-        errores << QStringLiteral("Error en la base de datos: ") << e.mensaje() << '\n';
+    } catch (const std::exception &e) {
+        errores << TextoError(e) << '\n';
         return 1;
     }
 }

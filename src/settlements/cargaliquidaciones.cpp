@@ -94,8 +94,8 @@ ListaLiquidaciones leerLista(BaseDatos &db, const QString &sql, const Parametros
 TAdicionalDescuento leerItem(const QSqlQuery &q)
 {
     TAdicionalDescuento a;
-    a.id = q.value(0).toInt();
-    a.idliquidacion = q.value(1).toInt();
+    a.id = q.value(0).toLongLong();
+    a.idliquidacion = q.value(1).toLongLong();
     a.monto = q.value(2).toDouble();
     a.concepto = q.value(3).toString();
     a.para = q.value(4).toInt();
@@ -126,20 +126,20 @@ TLiquidacion LectorLiquidaciones::leer(const QSqlQuery &consulta) const
     return l;
 }
 
-TLiquidacion ObtenerLiquidacion(BaseDatos &db, qint64 idliquidacion)
+std::optional<TLiquidacion> ObtenerLiquidacion(BaseDatos &db, qint64 idliquidacion)
 {
     const ListaLiquidaciones lista =
         leerLista(db, QStringLiteral("SELECT * FROM liquidaciones WHERE id = :id"), {{QStringLiteral(":id"), idliquidacion}});
-    return lista.empty() ? TLiquidacion() : lista.front();
+    return lista.empty() ? std::nullopt : std::optional<TLiquidacion>(lista.front());
 }
 
-TLiquidacion ObtenerLiquidacion(BaseDatos &db, qint64 idcontrato, const QString &mes_pago)
+std::optional<TLiquidacion> ObtenerLiquidacion(BaseDatos &db, qint64 idcontrato, const QString &mes_pago)
 {
     const ListaLiquidaciones lista = leerLista(
         db,
         QStringLiteral("SELECT * FROM liquidaciones WHERE idcontrato = :c AND mes_pago = :m ORDER BY id LIMIT 1"),
         {{QStringLiteral(":c"), idcontrato}, {QStringLiteral(":m"), mes_pago}});
-    return lista.empty() ? TLiquidacion() : lista.front();
+    return lista.empty() ? std::nullopt : std::optional<TLiquidacion>(lista.front());
 }
 
 ListaLiquidaciones ObtenerLiquidacionesContrato(BaseDatos &db, qint64 idcontrato)
@@ -200,7 +200,7 @@ void darAltaListaAdicionalesDescuentos(BaseDatos &db, qint64 idliquidacion, cons
 {
     ListaAdicionalesDescuentos copia = lista;
     for (TAdicionalDescuento &a : copia)
-        a.idliquidacion = static_cast<qint32>(idliquidacion);
+        a.idliquidacion = idliquidacion;
     darAltaListaAdicionalesDescuentos(db, copia);
 }
 
@@ -229,7 +229,7 @@ ListaAdicionalesDescuentos obtenerListaAdicionalesDescuentos(qint64 idliquidacio
     ListaAdicionalesDescuentos lista;
     for (const TTasaContrato &s : servicios) {
         TAdicionalDescuento item;
-        item.idliquidacion = static_cast<qint32>(idliquidacion);
+        item.idliquidacion = idliquidacion;
         item.monto = s.monto;
         item.concepto = (QStringLiteral("[") + GetNombreTasa(impuestos, s.idtipotasa) + QStringLiteral("] ") + s.detalle)
                             .trimmed();

@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         idcontrato = contrato();
-        fila = ObtenerLiquidacion(db(), pagar(idcontrato, "202404", "1"));
-        otra = ObtenerLiquidacion(db(), pagar(idcontrato, "202405", "1"));
+        fila = ObtenerLiquidacion(db(), pagar(idcontrato, "202404", "1")).value();
+        otra = ObtenerLiquidacion(db(), pagar(idcontrato, "202405", "1")).value();
         db().ejecutar("UPDATE configuracion SET recibo_numero = 41");
     }
     QString contador() { return db().valor("SELECT recibo_numero FROM configuracion").toString(); }
@@ -92,6 +92,21 @@ TEST_F(ReciboTest, UnContadorIlegibleNoEntregaNumeros)
     db().ejecutar("DELETE FROM configuracion");
     EXPECT_THROW(EmitirNroReciboInquilino(db(), fila), ErrorConversion);
     EXPECT_EQ(cantidad("SELECT COUNT(*) FROM recibos"), 0);
+}
+
+TEST_F(ReciboTest, ElMayorNumeroSeEntregaUnaVezYDespuesSeRechaza)
+{
+    db().ejecutar("UPDATE configuracion SET recibo_numero = '2147483647'");
+    EXPECT_EQ(EmitirNroReciboInquilino(db(), fila), 2147483647);
+    try {
+        EmitirNroReciboInquilino(db(), otra);
+        FAIL() << "se entregó un número más allá del mayor";
+    } catch (const ErrorConversion &e) {
+        EXPECT_EQ(e.mensaje(),
+                  "Se agotaron los números de recibo: el próximo (2147483648) supera el mayor posible (2147483647).");
+    }
+    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM recibos"), 1);
+    EXPECT_EQ(cantidad("SELECT MIN(recibo_numero) FROM recibos"), 2147483647);
 }
 
 // Two workstations on the same file: while one hands out a number the other

@@ -1,6 +1,8 @@
 #include "settlements/ui/tfadicionalesdescuentos.h"
-
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/validadorentrada.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,19 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace tenvora {
 
 namespace {
-
-// The amount boxes take what the model takes, key by key.
-class ValidadorMonto : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texto, int &) const override { return EsEntradaMonto(texto) ? Acceptable : Invalid; }
-};
 
 QLabel *etiquetaNegrita(const QString &texto, QWidget *padre)
 {
@@ -61,7 +55,7 @@ TFAdicionalesDescuentos::TFAdicionalesDescuentos(ModeloAdicionalesDescuentos mod
         item->setMinimumWidth(56);
         vista.monto = new QLineEdit(m_modelo.fila(i).monto, vista.contenedor);
         vista.monto->setObjectName(QStringLiteral("monto%1").arg(i + 1));
-        vista.monto->setValidator(new ValidadorMonto(vista.monto));
+        vista.monto->setValidator(new ValidadorEntrada(ReglaEntrada::Importe, vista.monto));
         vista.monto->setAlignment(Qt::AlignRight);
         vista.monto->setFixedWidth(90);
         vista.concepto = new QLineEdit(m_modelo.fila(i).concepto, vista.contenedor);
@@ -80,12 +74,13 @@ TFAdicionalesDescuentos::TFAdicionalesDescuentos(ModeloAdicionalesDescuentos mod
         fila->addWidget(limpiar);
         filas->addWidget(vista.contenedor);
 
-        connect(vista.monto, &QLineEdit::textEdited, this, [this, i](const QString &t) {
+        ConectarAccion(vista.monto, &QLineEdit::textEdited, this, *m_avisador, [this, i](const QString &t) {
             m_modelo.setMonto(i, t);
             m_subtotal->setText(m_modelo.subtotal());
         });
-        connect(vista.concepto, &QLineEdit::textEdited, this, [this, i](const QString &t) { m_modelo.setConcepto(i, t); });
-        connect(limpiar, &QPushButton::clicked, this, [this, i]() {
+        ConectarAccion(vista.concepto, &QLineEdit::textEdited, this, *m_avisador,
+            [this, i](const QString &t) { m_modelo.setConcepto(i, t); });
+        ConectarAccion(limpiar, &QPushButton::clicked, this, *m_avisador, [this, i]() {
             m_modelo.limpiar(i);
             m_filas[static_cast<std::size_t>(i)].monto->clear();
             m_filas[static_cast<std::size_t>(i)].concepto->clear();
@@ -121,9 +116,9 @@ TFAdicionalesDescuentos::TFAdicionalesDescuentos(ModeloAdicionalesDescuentos mod
     principal->addWidget(botones);
     principal->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_mostrarMas, &QPushButton::clicked, this, &TFAdicionalesDescuentos::mostrarMas);
-    connect(botones, &QDialogButtonBox::accepted, this, &TFAdicionalesDescuentos::aceptar);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ConectarAccion(m_mostrarMas, &QPushButton::clicked, this, *m_avisador, &TFAdicionalesDescuentos::mostrarMas);
+    ConectarAccion(botones, &QDialogButtonBox::accepted, this, *m_avisador, &TFAdicionalesDescuentos::aceptar);
+    ConectarAccion(botones, &QDialogButtonBox::rejected, this, *m_avisador, &QDialog::reject);
     mostrarFilas();
     if (!m_filas.empty())
         m_filas.front().monto->setFocus();

@@ -5,6 +5,9 @@
 #include "core/errorconversion.h"
 #include "core/impuestos.h"
 #include "core/reloj.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "records/cargacontratos.h"
 #include "records/inmueble.h"
@@ -53,14 +56,14 @@ TFSolapaLiquidaciones::TFSolapaLiquidaciones(BaseDatos &db, const ConfiguracionL
     m_saldoTexto->setFont(negrita);
     m_verSaldo = new QPushButton(QStringLiteral("Ver"), this);
     m_verSaldo->setAutoDefault(false);
-    connect(m_verSaldo, &QPushButton::clicked, this, &TFSolapaLiquidaciones::mostrarDetalleSaldo);
+    ConectarAccion(m_verSaldo, &QPushButton::clicked, this, *m_avisador, &TFSolapaLiquidaciones::mostrarDetalleSaldo);
 
     m_mostrarFechas = new QCheckBox(QStringLiteral("Mostrar Fechas"), this);
     m_ampliarMontos = new QCheckBox(QStringLiteral("Ampliar Montos"), this);
     m_mostrarFechas->setChecked(m_configuracion.interruptor(Interruptor::MostrarFechas));
     m_ampliarMontos->setChecked(m_configuracion.interruptor(Interruptor::AmpliarMontos));
-    connect(m_mostrarFechas, &QCheckBox::toggled, this, &TFSolapaLiquidaciones::aplicarAnchos);
-    connect(m_ampliarMontos, &QCheckBox::toggled, this, &TFSolapaLiquidaciones::aplicarAnchos);
+    ConectarAccion(m_mostrarFechas, &QCheckBox::toggled, this, *m_avisador, &TFSolapaLiquidaciones::aplicarAnchos);
+    ConectarAccion(m_ampliarMontos, &QCheckBox::toggled, this, *m_avisador, &TFSolapaLiquidaciones::aplicarAnchos);
 
     auto *ultimosTitulo = new QLabel(QStringLiteral("Ver últimos meses:"), this);
     m_ultimosMeses = new QSpinBox(this);
@@ -68,7 +71,7 @@ TFSolapaLiquidaciones::TFSolapaLiquidaciones(BaseDatos &db, const ConfiguracionL
     m_ultimosMeses->setSpecialValueText(QStringLiteral("Todos"));
     m_ultimosMeses->setValue(std::clamp(m_configuracion.mostrarUltimosMeses(), 0, 99));
     m_ultimosMeses->setMinimumWidth(70);
-    connect(m_ultimosMeses, &QSpinBox::valueChanged, this, &TFSolapaLiquidaciones::llenarGrilla);
+    ConectarAccion(m_ultimosMeses, &QSpinBox::valueChanged, this, *m_avisador, &TFSolapaLiquidaciones::llenarGrilla);
 
     auto *barra = new QHBoxLayout;
     barra->addWidget(saldoTitulo);
@@ -101,23 +104,24 @@ TFSolapaLiquidaciones::TFSolapaLiquidaciones(BaseDatos &db, const ConfiguracionL
     m_grilla->horizontalHeader()->setHighlightSections(false);
     m_grilla->horizontalHeader()->setMinimumHeight(2 * m_grilla->fontMetrics().height() + 10);
     m_grilla->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    connect(m_grilla, &QTableView::doubleClicked, this, &TFSolapaLiquidaciones::dobleClic);
-    connect(m_grilla, &QWidget::customContextMenuRequested, this, &TFSolapaLiquidaciones::abrirMenu);
+    ConectarAccion(m_grilla, &QTableView::doubleClicked, this, *m_avisador, &TFSolapaLiquidaciones::dobleClic);
+    ConectarAccion(m_grilla, &QWidget::customContextMenuRequested, this, *m_avisador,
+        &TFSolapaLiquidaciones::abrirMenu);
 
     m_menu = new QMenu(this);
     m_accionSecundaria = m_menu->addAction(QStringLiteral("Agregar Liquidación Secundaria"));
     m_accionEditar = m_menu->addAction(QStringLiteral("Editar"));
     m_accionEliminar = m_menu->addAction(QStringLiteral("Eliminar"));
-    connect(m_accionSecundaria, &QAction::triggered, this, [this] {
-        if (const qint32 id = idLiquidacionSeleccionada())
+    ConectarAccion(m_accionSecundaria, &QAction::triggered, this, *m_avisador, [this] {
+        if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT agregarLiquidacionSecundaria(id);
     });
-    connect(m_accionEditar, &QAction::triggered, this, [this] {
-        if (const qint32 id = idLiquidacionSeleccionada())
+    ConectarAccion(m_accionEditar, &QAction::triggered, this, *m_avisador, [this] {
+        if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT editarLiquidacion(id);
     });
-    connect(m_accionEliminar, &QAction::triggered, this, [this] {
-        if (const qint32 id = idLiquidacionSeleccionada())
+    ConectarAccion(m_accionEliminar, &QAction::triggered, this, *m_avisador, [this] {
+        if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT eliminarLiquidacion(id);
     });
 
@@ -163,7 +167,7 @@ void TFSolapaLiquidaciones::CompletarLiquidaciones(qint64 idcontrato, bool ajust
 void TFSolapaLiquidaciones::llenarGrilla()
 {
     // The same row stays selected and the same line stays on top.
-    const qint32 seleccionada = idLiquidacionSeleccionada();
+    const qint64 seleccionada = idLiquidacionSeleccionada();
     const int arriba = m_grilla->verticalScrollBar()->value();
 
     m_grilla->setUpdatesEnabled(false);
@@ -217,20 +221,21 @@ void TFSolapaLiquidaciones::mostrarDetalleSaldo()
 {
     if (!m_saldo.disponible)
         return;
-    const QString direccion = ObtenerInmueble(m_db, m_datos.contrato.idinmueble).getDireccionCompleta();
+    const QString direccion =
+        ObtenerInmueble(m_db, m_datos.contrato.idinmueble).value_or(TInmueble()).getDireccionCompleta();
     TFDetalleSaldo detalle(m_saldo, m_datos.contrato.moneda_simbolo, direccion, m_db, this, m_avisador);
     detalle.exec();
 }
 
-qint32 TFSolapaLiquidaciones::idLiquidacionSeleccionada() const
+qint64 TFSolapaLiquidaciones::idLiquidacionSeleccionada() const
 {
     const QModelIndexList filas = m_grilla->selectionModel()->selectedRows();
     if (filas.isEmpty())
         return 0;
-    return filas.first().data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toInt();
+    return filas.first().data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toLongLong();
 }
 
-void TFSolapaLiquidaciones::seleccionarLiquidacion(qint32 idliquidacion)
+void TFSolapaLiquidaciones::seleccionarLiquidacion(qint64 idliquidacion)
 {
     const int fila = m_modelo->filaDeLiquidacion(idliquidacion);
     if (fila < 0) {
@@ -243,7 +248,7 @@ void TFSolapaLiquidaciones::seleccionarLiquidacion(qint32 idliquidacion)
 
 void TFSolapaLiquidaciones::dobleClic(const QModelIndex &indice)
 {
-    const qint32 id = indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toInt();
+    const qint64 id = indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toLongLong();
     if (id == 0)
         return;
     const int tipoTasa = indice.data(ModeloGrillaLiquidaciones::RolTipoTasa).toInt();
@@ -264,9 +269,9 @@ void TFSolapaLiquidaciones::dobleClic(const QModelIndex &indice)
 void TFSolapaLiquidaciones::abrirMenu(const QPoint &posicion)
 {
     const QModelIndex indice = m_grilla->indexAt(posicion);
-    if (!indice.isValid() || indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toInt() == 0)
+    if (!indice.isValid() || indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toLongLong() == 0)
         return;
-    seleccionarLiquidacion(indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toInt());
+    seleccionarLiquidacion(indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toLongLong());
     m_menu->popup(m_grilla->viewport()->mapToGlobal(posicion));
 }
 
