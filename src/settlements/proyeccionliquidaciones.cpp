@@ -212,13 +212,13 @@ QVariantList valoresVariables(const TLiquidacion &l)
             l.descuentos_inquilino.aDouble(),
             l.monto_admin.aDouble(),
             l.monto_punitorios.aDouble(),
-            l.tipo_monto_admin,
-            l.tipo_monto_punitorios,
+            CodigoGuardado(l.tipo_monto_admin),
+            CodigoGuardado(l.tipo_monto_punitorios),
             l.adicionales_propietario.aDouble(),
             l.descuentos_propietario.aDouble(),
             l.honorarios.aDouble(),
             l.pago_asegurado ? 1 : 0,
-            l.tipo_factura_honorarios,
+            CodigoGuardado(l.tipo_factura_honorarios),
             l.fecha_vencimiento_liquidacion};
 }
 
