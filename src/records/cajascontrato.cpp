@@ -90,8 +90,8 @@ CajasContrato CajasContrato::deContrato(const TContrato &c)
     cajas.codigoInterno = c.codigo_interno;
     cajas.codigoInterno2 = c.codigo_interno_2;
     cajas.diaVencimientoPago = c.dia_vencimiento_pago;
-    cajas.tipoReciboInquilino = posicionReciboInquilino(c.tipo_recibo_inquilino);
-    cajas.tipoReciboPropietario = posicionReciboPropietario(c.tipo_recibo_propietario);
+    cajas.tipoReciboInquilino = posicionReciboInquilino(CodigoGuardado(c.tipo_recibo_inquilino));
+    cajas.tipoReciboPropietario = posicionReciboPropietario(CodigoGuardado(c.tipo_recibo_propietario));
     cajas.pagoAsegurado = c.pago_asegurado;
     cajas.deposito = QString::number(c.deposito_garantia);
     cajas.monedaDeposito = monedaConocida(c.deposito_garantia_moneda);
@@ -117,8 +117,8 @@ void CajasContrato::escribirEn(TContrato &c) const
     c.tipo_monto_punitorios = tipoMontoPunitorios;
     c.codigo_interno = codigoInterno.trimmed();
     c.codigo_interno_2 = codigoInterno2;
-    c.tipo_recibo_inquilino = tipoReciboInquilino + 1;
-    c.tipo_recibo_propietario = tipoReciboPropietario + 1;
+    c.tipo_recibo_inquilino = static_cast<TipoReciboInquilino>(tipoReciboInquilino + 1);
+    c.tipo_recibo_propietario = static_cast<TipoReciboPropietario>(tipoReciboPropietario + 1);
     c.deposito_garantia = depositoEntero().value_or(0);
     c.deposito_garantia_moneda = monedaDeposito.nombre;
     c.deposito_garantia_moneda_simbolo = monedaDeposito.simbolo;

@@ -2,6 +2,7 @@
 
 #include "core/moneda.h"
 #include "core/monto.h"
+#include "records/codigoscontrato.h"
 
 #include <QString>
 
@@ -35,10 +36,10 @@ struct CajasContrato {
     QString deposito;  // whole units, digits only
     TMoneda monedaDeposito;
     TMoneda moneda;
-    QString montoAdmin;       // as typed (ReglaEntrada::ImporteCentavos)
-    int tipoMontoAdmin = 0;   // stored kind: 0 %, 1 fixed, 2 % with interest
+    QString montoAdmin;  // as typed (ReglaEntrada::ImporteCentavos)
+    TipoMontoAdmin tipoMontoAdmin = TipoMontoAdmin::PorcentajeAlquiler;
     QString montoPunitorios;
-    int tipoMontoPunitorios = 0;  // stored kind: 0 %, 1 fixed
+    TipoMontoPunitorios tipoMontoPunitorios = TipoMontoPunitorios::PorcentajeDiario;
 
     // A new contract's boxes: the office's receipt layouts (stored values)
     // and its currency for the rent and the deposit.

@@ -38,10 +38,10 @@ Parametros parametrosContrato(const TContrato &c)
     const QVariant valores[] = {
         c.idinmueble, c.idinquilino1, c.idinquilino2, c.idgarante1, c.idgarante2, c.idgarante3, c.fecha_comienzo,
         c.fecha_vencimiento, c.fecha_resicion, c.dia_vencimiento_pago, c.monto_admin.aDouble(),
-        c.monto_punitorios.aDouble(), c.tipo_monto_admin, c.tipo_monto_punitorios, c.tipo_factura_honorarios,
-        c.factura_electronica, c.codigo_interno, c.codigo_interno_2, c.tipo_recibo_inquilino,
-        c.tipo_recibo_propietario, c.deposito_garantia, c.deposito_garantia_moneda,
-        c.deposito_garantia_moneda_simbolo, c.moneda, c.moneda_simbolo, c.pago_asegurado ? 1 : 0, c.usa_icl,
+        c.monto_punitorios.aDouble(), CodigoGuardado(c.tipo_monto_admin), CodigoGuardado(c.tipo_monto_punitorios),
+        CodigoGuardado(c.tipo_factura_honorarios), c.factura_electronica, c.codigo_interno, c.codigo_interno_2,
+        CodigoGuardado(c.tipo_recibo_inquilino), CodigoGuardado(c.tipo_recibo_propietario), c.deposito_garantia,
+        c.deposito_garantia_moneda, c.deposito_garantia_moneda_simbolo, c.moneda, c.moneda_simbolo, c.pago_asegurado ? 1 : 0, c.usa_icl,
         c.frecuencia_indexacion,
     };
     static_assert(std::size(valores) == std::size(kColumnas));
@@ -124,8 +124,8 @@ void EditorContrato::cargar(qint64 idcontrato)
     m_garantesVisibles = c.idgarante3 > 0 ? 3 : (c.idgarante2 > 0 ? 2 : 1);
 
     cajas = CajasContrato::deContrato(c);
-    m_tipoFactura = c.tipo_factura_honorarios >= 0 && c.tipo_factura_honorarios <= 3 ? c.tipo_factura_honorarios : 0;
-    m_facturaElectronica = m_tipoFactura > 0 && c.factura_electronica == 1;
+    fijarTipoFactura(CodigoGuardado(c.tipo_factura_honorarios));
+    m_facturaElectronica = facturaElectronicaHabilitada() && c.factura_electronica == 1;
     m_indice = c.usa_icl;
     m_frecuencia = m_indice != 0 ? c.frecuencia_indexacion : 0;
     m_rangos = RangosAlquiler(c.montos_alquiler, m_indice != 0);
@@ -159,19 +159,20 @@ void EditorContrato::cargarPropietarios(qint64 idinmueble)
     if (idinmueble <= 0)
         return;
     BaseDatos &db = m_modulo.db();
-    const TInmueble inmueble = ObtenerInmueble(db, idinmueble);
+    const TInmueble inmueble = ObtenerInmueble(db, idinmueble).value_or(TInmueble());
     m_textoInmueble = inmueble.getDireccionCalleNumero();
-    m_propietario = ObtenerPersona(db, inmueble.idpropietario1);
+    m_propietario = ObtenerPersona(db, inmueble.idpropietario1).value_or(TPersona());
     m_textoPropietarios = m_propietario.getNombreCompleto();
-    if (inmueble.idpropietario2 > 0)
-        m_textoPropietarios += QStringLiteral(" y ") + ObtenerPersona(db, inmueble.idpropietario2).getNombreCompleto();
+    if (const std::optional<TPersona> segundo = ObtenerPersona(db, inmueble.idpropietario2))
+        m_textoPropietarios += QStringLiteral(" y ") + segundo->getNombreCompleto();
 }
 
 void EditorContrato::fijarPersona(Rol rol, qint64 idpersona)
 {
     PersonaElegida &p = m_personas[indice(rol)];
     p.id = idpersona > 0 ? idpersona : 0;
-    p.texto = p.id > 0 ? ObtenerPersona(m_modulo.db(), p.id).getApellidoNombre(QStringLiteral(", ")) : QString();
+    const std::optional<TPersona> persona = ObtenerPersona(m_modulo.db(), p.id);
+    p.texto = persona ? persona->getApellidoNombre(QStringLiteral(", ")) : QString();
     if (rol == Rol::Inquilino2 && p.id > 0)
         m_inquilino2Visible = true;
     if (rol == Rol::Garante2 && p.id > 0)
@@ -233,10 +234,12 @@ const QStringList &EditorContrato::opcionesTipoFactura()
     return opciones;
 }
 
-void EditorContrato::fijarTipoFactura(int tipo)
+void EditorContrato::fijarTipoFactura(int posicion)
 {
-    m_tipoFactura = tipo >= 0 && tipo <= 3 ? tipo : 0;
-    m_facturaElectronica = m_tipoFactura > 0;
+    // The list holds the kinds in their stored order.
+    m_tipoFactura = posicion >= 0 && posicion < opcionesTipoFactura().size() ? static_cast<TipoFactura>(posicion)
+                                                                              : TipoFactura::Ninguna;
+    m_facturaElectronica = facturaElectronicaHabilitada();
 }
 
 void EditorContrato::fijarFacturaElectronica(bool valor)
@@ -246,7 +249,7 @@ void EditorContrato::fijarFacturaElectronica(bool valor)
 
 QString EditorContrato::avisoFacturaAB() const
 {
-    return m_tipoFactura == 1 || m_tipoFactura == 2 ? Textos::kAvisoFacturaAB : QString();
+    return LlevaIva(m_tipoFactura) ? Textos::kAvisoFacturaAB : QString();
 }
 
 QString EditorContrato::advertenciaFacturaPropietario() const
@@ -254,8 +257,8 @@ QString EditorContrato::advertenciaFacturaPropietario() const
     if (m_propietario.id <= 0)
         return {};
     const bool inscripto = m_propietario.condicion_iva == kResponsableInscripto;
-    if ((m_tipoFactura == 1 && !inscripto) || (m_tipoFactura == 2 && inscripto))
-        return Textos::advertenciaFacturaPropietario(opcionesTipoFactura().at(m_tipoFactura),
+    if ((m_tipoFactura == TipoFactura::A && !inscripto) || (m_tipoFactura == TipoFactura::B && inscripto))
+        return Textos::advertenciaFacturaPropietario(opcionesTipoFactura().at(CodigoGuardado(m_tipoFactura)),
                                                      m_propietario.condicion_iva);
     return {};
 }
@@ -266,28 +269,38 @@ QStringList EditorContrato::opcionesTipoMontoAdmin(const QString &simbolo)
             simbolo + QStringLiteral(" Monto Fijo")};
 }
 
-int EditorContrato::tipoMontoAdminDePosicion(int posicion)
+TipoMontoAdmin EditorContrato::tipoMontoAdminDePosicion(int posicion)
 {
     switch (posicion) {
     case 1:
-        return TContrato::PorcentajeAlquilerYPunitorios;
+        return TipoMontoAdmin::PorcentajeAlquilerYPunitorios;
     case 2:
-        return TContrato::MontoFijo;
+        return TipoMontoAdmin::MontoFijo;
     default:
-        return TContrato::PorcentajeAlquiler;
+        return TipoMontoAdmin::PorcentajeAlquiler;
     }
 }
 
-int EditorContrato::posicionDeTipoMontoAdmin(int tipo)
+int EditorContrato::posicionDeTipoMontoAdmin(TipoMontoAdmin tipo)
 {
     switch (tipo) {
-    case TContrato::PorcentajeAlquilerYPunitorios:
+    case TipoMontoAdmin::PorcentajeAlquilerYPunitorios:
         return 1;
-    case TContrato::MontoFijo:
+    case TipoMontoAdmin::MontoFijo:
         return 2;
     default:
         return 0;
     }
+}
+
+TipoMontoPunitorios EditorContrato::tipoMontoPunitoriosDePosicion(int posicion)
+{
+    return posicion == 1 ? TipoMontoPunitorios::MontoFijoDiario : TipoMontoPunitorios::PorcentajeDiario;
+}
+
+int EditorContrato::posicionDeTipoMontoPunitorios(TipoMontoPunitorios tipo)
+{
+    return tipo == TipoMontoPunitorios::MontoFijoDiario ? 1 : 0;
 }
 
 QStringList EditorContrato::opcionesTipoMontoPunitorios(const QString &simbolo)

@@ -87,12 +87,13 @@ public:
     static const QStringList &opcionesDuracion();
     static int mesesDeDuracion(int indice);
 
-    // The fee's invoice. Choosing a type ticks "Factura Electrónica"; none clears it.
-    int tipoFactura() const { return m_tipoFactura; }
-    void fijarTipoFactura(int tipo);
+    // The fee's invoice. Choosing a type (its position in
+    // opcionesTipoFactura) ticks "Factura Electrónica"; none clears it.
+    TipoFactura tipoFactura() const { return m_tipoFactura; }
+    void fijarTipoFactura(int posicion);
     bool facturaElectronica() const { return m_facturaElectronica; }
     void fijarFacturaElectronica(bool valor);
-    bool facturaElectronicaHabilitada() const { return m_tipoFactura > 0; }
+    bool facturaElectronicaHabilitada() const { return m_tipoFactura != TipoFactura::Ninguna; }
     static const QStringList &opcionesTipoFactura();
     // The note beside the fee for invoices A and B; empty otherwise.
     QString avisoFacturaAB() const;
@@ -100,11 +101,13 @@ public:
     // condition; empty when it does or there is no owner.
     QString advertenciaFacturaPropietario() const;
 
-    // The kind lists of the fee boxes as they show them, and stored kind <-> position.
+    // The kind lists of the fee boxes as they show them, and kind <-> position.
     static QStringList opcionesTipoMontoAdmin(const QString &simbolo);
-    static int tipoMontoAdminDePosicion(int posicion);
-    static int posicionDeTipoMontoAdmin(int tipo);
+    static TipoMontoAdmin tipoMontoAdminDePosicion(int posicion);
+    static int posicionDeTipoMontoAdmin(TipoMontoAdmin tipo);
     static QStringList opcionesTipoMontoPunitorios(const QString &simbolo);
+    static TipoMontoPunitorios tipoMontoPunitoriosDePosicion(int posicion);
+    static int posicionDeTipoMontoPunitorios(TipoMontoPunitorios tipo);
 
     RangosAlquiler &rangos() { return m_rangos; }
     const RangosAlquiler &rangos() const { return m_rangos; }
@@ -174,7 +177,7 @@ private:
     std::array<PersonaElegida, 5> m_personas;
     bool m_inquilino2Visible = false;
     int m_garantesVisibles = 1;
-    int m_tipoFactura = 0;
+    TipoFactura m_tipoFactura = TipoFactura::Ninguna;
     bool m_facturaElectronica = false;
     RangosAlquiler m_rangos;
     int m_indice = 0;

@@ -48,8 +48,8 @@ bool RangosAlquiler::quitarUltimo(Avisador &avisador)
     return true;
 }
 
-TablaLista RangosAlquiler::filas(const QString &simbolo, const std::optional<Monto> &montoAdmin, int tipoMontoAdmin,
-                                 int tipoFactura) const
+TablaLista RangosAlquiler::filas(const QString &simbolo, const std::optional<Monto> &montoAdmin,
+                                 TipoMontoAdmin tipoMontoAdmin, TipoFactura tipoFactura) const
 {
     TablaLista tabla;
     tabla.columnas = {

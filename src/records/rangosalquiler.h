@@ -2,6 +2,7 @@
 
 #include "core/monto.h"
 #include "core/tablalista.h"
+#include "records/codigoscontrato.h"
 #include "records/montoalquiler.h"
 
 #include <QString>
@@ -41,8 +42,8 @@ public:
     // The list "Inicio", "Fin", "Monto Alquiler", "Descuento Alquiler",
     // "Monto Final", "Honorarios": amounts after the currency symbol, the
     // fee empty without a fee amount.
-    TablaLista filas(const QString &simbolo, const std::optional<Monto> &montoAdmin, int tipoMontoAdmin,
-                     int tipoFactura) const;
+    TablaLista filas(const QString &simbolo, const std::optional<Monto> &montoAdmin, TipoMontoAdmin tipoMontoAdmin,
+                     TipoFactura tipoFactura) const;
 
     // Writes the ranges as the contract's rent schedule and renumbers its
     // settlements from its stored start, in the caller's transaction.

@@ -316,19 +316,21 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     DetalleContrato d;
     d.contrato = std::move(*contrato);
     const TContrato &c = d.contrato;
-    d.inmueble = ObtenerInmueble(db, c.idinmueble);
-    d.administracion = ObtenerAdministracion(db, d.inmueble.idadministracion);
+    d.inmueble = ObtenerInmueble(db, c.idinmueble).value_or(TInmueble());
+    d.administracion = ObtenerAdministracion(db, d.inmueble.idadministracion).value_or(TAdministracion());
     for (int tipo = 1; tipo <= 3; ++tipo)
         d.camposPersonalizados[static_cast<size_t>(tipo - 1)] = ArmarCamposPersonalizados(db, tipo);
 
-    // People: tenant 1 and owner 1 always, the second ones when set, the guarantors that are set.
+    // People: tenant 1 and owner 1 always (an empty panel when missing), the
+    // second ones when set, the guarantors that are set.
+    const auto persona = [&db](qint64 id) { return ObtenerPersona(db, id).value_or(TPersona()); };
     std::vector<TPersona> inquilinos, propietarios;
-    inquilinos.push_back(ObtenerPersona(db, c.idinquilino1));
+    inquilinos.push_back(persona(c.idinquilino1));
     if (c.idinquilino2 > 0)
-        inquilinos.push_back(ObtenerPersona(db, c.idinquilino2));
-    propietarios.push_back(ObtenerPersona(db, d.inmueble.idpropietario1));
+        inquilinos.push_back(persona(c.idinquilino2));
+    propietarios.push_back(persona(d.inmueble.idpropietario1));
     if (d.inmueble.idpropietario2 > 0)
-        propietarios.push_back(ObtenerPersona(db, d.inmueble.idpropietario2));
+        propietarios.push_back(persona(d.inmueble.idpropietario2));
     for (size_t i = 0; i < inquilinos.size(); ++i)
         d.inquilinos.push_back(panelPersona(inquilinos[i], TPersona::Inquilino, QStringLiteral("Inquilino %1").arg(i + 1)));
     for (size_t i = 0; i < propietarios.size(); ++i)
@@ -342,7 +344,7 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     for (int i = 0; i < 3; ++i) {
         if (garantes[i] <= 0)
             continue;
-        TPersona garante = ObtenerPersona(db, garantes[i]);
+        TPersona garante = persona(garantes[i]);
         d.garantes.push_back(panelPersona(garante, TPersona::Garante, QStringLiteral("Garante %1").arg(i + 1)));
         d.personasHoja.emplace_back(QStringLiteral("Garante %1").arg(i + 1), std::move(garante));
     }
@@ -392,18 +394,17 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
                                .toString();
     if (!emisor.trimmed().isEmpty())
         d.datosContrato.push_back({QStringLiteral("CUIT Emisor Actual:"), CuitConGuiones(emisor.trimmed())});
-    d.datosContrato.push_back({QStringLiteral("Honorarios:"), c.tipo_monto_admin == TContrato::MontoFijo
+    d.datosContrato.push_back({QStringLiteral("Honorarios:"), c.tipo_monto_admin == TipoMontoAdmin::MontoFijo
                                                                    ? simbolo + u' ' + c.monto_admin.texto(2)
                                                                    : c.monto_admin.textoCorto() + QStringLiteral(" %")});
-    d.datosContrato.push_back({QStringLiteral("Punitorios:"), c.tipo_monto_punitorios == 1
+    d.datosContrato.push_back({QStringLiteral("Punitorios:"), c.tipo_monto_punitorios == TipoMontoPunitorios::MontoFijoDiario
                                                                    ? simbolo + u' ' + c.monto_punitorios.texto(2)
                                                                    : c.monto_punitorios.textoCorto() + QStringLiteral(" %")});
     static const QStringList facturas{QStringLiteral("-"), QStringLiteral("Factura A"), QStringLiteral("Factura B"),
                                       QStringLiteral("Factura C")};
-    QString factura = c.tipo_factura_honorarios >= 0 && c.tipo_factura_honorarios < facturas.size()
-                          ? facturas.at(c.tipo_factura_honorarios)
-                          : QStringLiteral("-");
-    if (c.tipo_recibo_propietario == 4 || c.tipo_recibo_propietario == 7)
+    QString factura = facturas.value(CodigoGuardado(c.tipo_factura_honorarios), QStringLiteral("-"));
+    if (c.tipo_recibo_propietario == TipoReciboPropietario::AlquilerYHonorariosT3 ||
+        c.tipo_recibo_propietario == TipoReciboPropietario::AlquilerMenosHonorariosYHonorariosT3)
         factura += QStringLiteral(" (E)");
     d.datosContrato.push_back({QStringLiteral("Facturación:"), factura});
     d.datosContrato.push_back({QStringLiteral("Depósito:"), c.deposito_garantia_moneda_simbolo + u' ' +

@@ -28,10 +28,10 @@ Parametros parametrosMes(const TLiquidacion &l)
             {QStringLiteral(":punitorios"), l.punitorios.aDouble()},
             {QStringLiteral(":monto_admin"), l.monto_admin.aDouble()},
             {QStringLiteral(":monto_punitorios"), l.monto_punitorios.aDouble()},
-            {QStringLiteral(":tipo_monto_admin"), l.tipo_monto_admin},
-            {QStringLiteral(":tipo_monto_punitorios"), l.tipo_monto_punitorios},
+            {QStringLiteral(":tipo_monto_admin"), CodigoGuardado(l.tipo_monto_admin)},
+            {QStringLiteral(":tipo_monto_punitorios"), CodigoGuardado(l.tipo_monto_punitorios)},
             {QStringLiteral(":honorarios"), l.honorarios.aDouble()},
-            {QStringLiteral(":tipo_factura_honorarios"), l.tipo_factura_honorarios},
+            {QStringLiteral(":tipo_factura_honorarios"), CodigoGuardado(l.tipo_factura_honorarios)},
             {QStringLiteral(":adicionales"), l.adicionales_inquilino.aDouble()},
             {QStringLiteral(":descuentos"), l.descuentos_inquilino.aDouble()},
             {QStringLiteral(":adicionales_propietario"), l.adicionales_propietario.aDouble()},
@@ -237,9 +237,10 @@ ResultadoEliminacion EliminarLiquidacion(TDModule1 &modulo, Avisador &avisador, 
     enum class Caso { Inexistente, Unica, Secundaria, Primera };
     TLiquidacion fila;
     const auto caso = [&db, &fila, idliquidacion]() {
-        fila = ObtenerLiquidacion(db, idliquidacion);
-        if (fila.id == 0)
+        const std::optional<TLiquidacion> leida = ObtenerLiquidacion(db, idliquidacion);
+        if (!leida)
             return Caso::Inexistente;
+        fila = *leida;
         if (CantidadLiquidacionesMes(db, fila.idcontrato, fila.mes_pago) <= 1)
             return Caso::Unica;
         return IdPrimeraLiquidacionMes(db, fila.idcontrato, fila.mes_pago) == fila.id ? Caso::Primera : Caso::Secundaria;

@@ -34,10 +34,10 @@ TEST_F(CargaLiquidacionesTest, UnRenglonSeLeeEnteroYExactoConSusTextosTalCual)
     l.descuentos_propietario = monto("3500");
     l.monto_admin = monto("5");
     l.monto_punitorios = monto("0.5");
-    l.tipo_monto_admin = 2;
-    l.tipo_monto_punitorios = 1;
+    l.tipo_monto_admin = TipoMontoAdmin::PorcentajeAlquilerYPunitorios;
+    l.tipo_monto_punitorios = TipoMontoPunitorios::MontoFijoDiario;
     l.honorarios = monto("6201.25");
-    l.tipo_factura_honorarios = 1;
+    l.tipo_factura_honorarios = TipoFactura::A;
     l.fecha_liquidacion = QStringLiteral("20240415");
     l.fecha_liquidacion_propietario = QStringLiteral("20240420");
     l.fecha_alta = QStringLiteral("20240415");
@@ -53,14 +53,14 @@ TEST_F(CargaLiquidacionesTest, UnRenglonSeLeeEnteroYExactoConSusTextosTalCual)
     l.fecha_vencimiento_liquidacion = QStringLiteral("20240410");
     const qint64 id = oficina.liquidacion(l);
 
-    TLiquidacion leida = ObtenerLiquidacion(oficina.db(), id);
+    TLiquidacion leida = ObtenerLiquidacion(oficina.db(), id).value();
     EXPECT_FALSE(leida.fechahora_creacion.isEmpty());
     leida.fechahora_creacion.clear();
     leida.fechahora_modificacion.clear();
     l.id = id;
     EXPECT_EQ(leida, l);
 
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), 4711), TLiquidacion());
+    EXPECT_FALSE(ObtenerLiquidacion(oficina.db(), 4711));
 }
 
 TEST_F(CargaLiquidacionesTest, ElMesSeLeePorSuPrimerRenglonYLaListaVaEnOrdenDeId)
@@ -72,8 +72,8 @@ TEST_F(CargaLiquidacionesTest, ElMesSeLeePorSuPrimerRenglonYLaListaVaEnOrdenDeId
     oficina.pago(otro, "202404", 4, "9", "9");
     const qint64 segunda = oficina.pago(c, "202404", 4, "1000", "400");
 
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), c, "202404").id, primera);
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), c, "202406").id, 0);
+    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), c, "202404").value().id, primera);
+    EXPECT_FALSE(ObtenerLiquidacion(oficina.db(), c, "202406"));
 
     const ListaLiquidaciones lista = ObtenerLiquidacionesContrato(oficina.db(), c);
     ASSERT_EQ(lista.size(), 3u);
@@ -164,7 +164,7 @@ TEST_F(CargaLiquidacionesTest, LaReparacionDeInicioBorraSoloRenglonesAMedioEscri
     ASSERT_TRUE(modulo.abrirArchivo(oficina.oficina.archivoBase(), &error)) << error.toStdString();
     modulo.repararLiquidaciones();
     EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones")), 2);
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), buena).id, buena);
+    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), buena).value().id, buena);
 }
 
 }  // namespace

@@ -419,7 +419,10 @@ QWidget *TFContrato::crearMontos()
     QLineEdit *montoPunitorios =
         cajaImporte(QStringLiteral("monto_punitorios"), &CajasContrato::montoPunitorios, punitorios);
     QComboBox *tipoPunitorios = listaTipo(QStringLiteral("tipo_monto_punitorios"), punitorios,
-                                          [this](int i) { m_editor.cajas.tipoMontoPunitorios = i; });
+                                          [this](int i) {
+                                              m_editor.cajas.tipoMontoPunitorios =
+                                                  EditorContrato::tipoMontoPunitoriosDePosicion(i);
+                                          });
     gu->addWidget(etiqueta(QStringLiteral("Punitorios:"), punitorios), 0, 0);
     gu->addWidget(montoPunitorios, 0, 1);
     gu->addWidget(new QLabel(QStringLiteral("(por día)"), punitorios), 0, 2);
@@ -573,7 +576,7 @@ void TFContrato::mostrarPersonas()
 void TFContrato::mostrarFactura()
 {
     const QSignalBlocker bloqueo(m_facturaElectronica);
-    lista(QStringLiteral("tipo_factura"))->setCurrentIndex(m_editor.tipoFactura());
+    lista(QStringLiteral("tipo_factura"))->setCurrentIndex(CodigoGuardado(m_editor.tipoFactura()));
     m_facturaElectronica->setEnabled(m_editor.facturaElectronicaHabilitada());
     m_facturaElectronica->setChecked(m_editor.facturaElectronica());
     m_avisoFactura->setText(m_editor.avisoFacturaAB());
@@ -591,7 +594,7 @@ void TFContrato::mostrarMoneda()
     QComboBox *punitorios = lista(QStringLiteral("tipo_monto_punitorios"));
     punitorios->clear();
     punitorios->addItems(EditorContrato::opcionesTipoMontoPunitorios(simbolo));
-    punitorios->setCurrentIndex(m_editor.cajas.tipoMontoPunitorios == 1 ? 1 : 0);
+    punitorios->setCurrentIndex(EditorContrato::posicionDeTipoMontoPunitorios(m_editor.cajas.tipoMontoPunitorios));
     caja(QStringLiteral("moneda_deposito"))->setText(textoMoneda(m_editor.cajas.monedaDeposito));
     m_mostrando = false;
 }
@@ -817,7 +820,8 @@ bool TFContrato::aceptar()
         return false;
     if (m_editor.verDetallePeriodos() && m_editor.contratoGuardado()) {
         const TContrato &contrato = *m_editor.contratoGuardado();
-        const QString direccion = ObtenerInmueble(m_modulo.db(), contrato.idinmueble).getDireccionCompleta();
+        const QString direccion =
+            ObtenerInmueble(m_modulo.db(), contrato.idinmueble).value_or(TInmueble()).getDireccionCompleta();
         if (m_opciones.mostrarPeriodos)
             m_opciones.mostrarPeriodos(contrato, direccion);
         else

@@ -382,7 +382,7 @@ void TFInmueble::importar()
             : TFElegirInmueble::elegir(this, m_modulo, TFElegirInmueble::Opciones{actual, false});
     if (!otro)
         return;
-    const QString direccion = ObtenerInmueble(m_modulo.db(), *otro).getDireccionCompleta();
+    const QString direccion = ObtenerInmueble(m_modulo.db(), *otro).value_or(TInmueble()).getDireccionCompleta();
     const std::optional<TFImportarInmueble::Grupos> grupos =
         m_opciones.elegirGrupos ? m_opciones.elegirGrupos(direccion) : TFImportarInmueble::elegir(this, direccion);
     if (!grupos)

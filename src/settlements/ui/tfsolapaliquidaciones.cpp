@@ -221,7 +221,8 @@ void TFSolapaLiquidaciones::mostrarDetalleSaldo()
 {
     if (!m_saldo.disponible)
         return;
-    const QString direccion = ObtenerInmueble(m_db, m_datos.contrato.idinmueble).getDireccionCompleta();
+    const QString direccion =
+        ObtenerInmueble(m_db, m_datos.contrato.idinmueble).value_or(TInmueble()).getDireccionCompleta();
     TFDetalleSaldo detalle(m_saldo, m_datos.contrato.moneda_simbolo, direccion, m_db, this, m_avisador);
     detalle.exec();
 }

@@ -399,7 +399,8 @@ void PestanaRegistros::verEnMapa()
     const qint64 id = idSeleccionado();
     if (id <= 0 || !m_opciones.configuracion)
         return;
-    VerInmuebleEnMapa(ObtenerInmueble(m_modulo.db(), id), *m_opciones.configuracion);
+    if (const std::optional<TInmueble> inmueble = ObtenerInmueble(m_modulo.db(), id))
+        VerInmuebleEnMapa(*inmueble, *m_opciones.configuracion);
 }
 
 DisenoGrilla PestanaRegistros::diseno() const

@@ -157,7 +157,7 @@ TEST_F(PestanaRegistrosTest, MenuEditarBorrarYExportar)
     Q_EMIT menu->aboutToShow();
     p->accion(QStringLiteral("Borrar Propietario"))->trigger();
     EXPECT_EQ(ids(*p), (std::vector<qint64>{1, 2}));
-    EXPECT_TRUE(ObtenerPersona(o.db(), 3).id <= 0);
+    EXPECT_FALSE(ObtenerPersona(o.db(), 3));
 }
 
 TEST_F(PestanaRegistrosTest, SelectorDeColumnasYDisenoGuardado)
