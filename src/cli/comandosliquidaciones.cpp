@@ -1,4 +1,4 @@
-#include "cli/tenvoracli.h"
+#include "cli/comunescli.h"
 
 #include "core/avisador.h"
 #include "core/basedatos.h"
@@ -10,6 +10,7 @@
 #include "core/reloj.h"
 #include "records/cargacontratos.h"
 #include "settlements/cargaliquidaciones.h"
+#include "settlements/generacionliquidaciones.h"
 #include "settlements/guardadoliquidacion.h"
 #include "settlements/modelonuevaliquidacion.h"
 #include "settlements/proyeccionliquidaciones.h"
@@ -18,7 +19,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -32,29 +32,6 @@ const QString kTablaProyeccion = QStringLiteral("liquidaciones_temporal_cli");
 double importeJson(Monto monto)
 {
     return monto.redondeado(2).aDouble();
-}
-
-// A record's number from the command line; que names it in the message.
-qint64 numeroDe(const QString &texto, const QString &que)
-{
-    bool ok = false;
-    const qint64 id = texto.toLongLong(&ok);
-    if (!ok)
-        throw ErrorUso(QStringLiteral("El número de %1 debe ser un entero: \"%2\".").arg(que, texto));
-    return id;
-}
-
-qint64 idContrato(const QString &texto)
-{
-    return numeroDe(texto, QStringLiteral("contrato"));
-}
-
-QString periodo(const QString &texto)
-{
-    static const QRegularExpression forma(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-    if (!forma.match(texto).hasMatch())
-        throw ErrorUso(QStringLiteral("El período debe tener el formato aaaamm: \"%1\".").arg(texto));
-    return texto;
 }
 
 TContrato contrato(BaseDatos &db, qint64 idcontrato)
@@ -189,45 +166,11 @@ void proyeccion(BaseDatos &db, const QString &desde, const QString &hasta, const
     BorrarLiquidacionesTemporal(db, kTablaProyeccion);
 }
 
-// Runs a command on the office's data module; a date or amount that cannot
-// be read is refused with its message.
-template <typename Funcion>
-QJsonValue conModulo(Funcion funcion)
-{
-    TDModule1 modulo;
-    QString error;
-    if (!modulo.abrir(Oficina::archivoIni(), &error))
-        throw ErrorRechazo(error);
-    try {
-        return QJsonValue(funcion(modulo));
-    } catch (const ErrorConversion &e) {
-        throw ErrorRechazo(e.mensaje());
-    }
-}
-
-// The same on the office's database.
-template <typename Funcion>
-QJsonValue enLaOficina(Funcion funcion)
-{
-    return conModulo([&funcion](TDModule1 &modulo) { return funcion(modulo.db()); });
-}
-
 // Payments ---------------------------------------------------------------------
-
-// The user who typed the command already chose: every question is answered
-// "Sí"; messages are kept, and a refusal becomes the command's error.
-class AvisadorLinea : public Avisador {
-public:
-    void informar(const QString &texto, const QString & = {}) override { avisos << texto; }
-    void advertir(const QString &texto, const QString & = {}) override { avisos << texto; }
-    void error(const QString &texto, const QString & = {}) override { avisos << texto; }
-    bool preguntar(const QString &, const QString & = {}) override { return true; }
-    QStringList avisos;
-};
 
 qint64 idLiquidacion(const QString &texto)
 {
-    return numeroDe(texto, QStringLiteral("liquidación"));
+    return NumeroDeArgumento(texto, QStringLiteral("liquidación"));
 }
 
 struct PedidoLiquidar {
@@ -312,6 +255,16 @@ QJsonObject borrarLiquidacion(TDModule1 &modulo, qint64 idliquidacion)
     throw ErrorRechazo(avisos.avisos.isEmpty() ? kNoPuedeBorrarPrimera : avisos.avisos.last());
 }
 
+// "Generar Liquidaciones" for one month, every contract in one run.
+QJsonObject generarLiquidaciones(TDModule1 &modulo, const QString &periodo)
+{
+    GeneracionLiquidaciones generacion(modulo, periodo, Reloj::hoy());
+    generacion.ejecutar();
+    return {{QStringLiteral("procesados"), generacion.procesados()},
+            {QStringLiteral("generados"), generacion.generados()},
+            {QStringLiteral("log"), QJsonArray::fromStringList(generacion.log())}};
+}
+
 QJsonObject reciboNumero(BaseDatos &db, qint64 idliquidacion)
 {
     const std::optional<TLiquidacion> fila = ObtenerLiquidacion(db, idliquidacion);
@@ -327,22 +280,22 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
     cli.agregar(QStringLiteral("mes"), QStringLiteral("mes <idcontrato> <aaaamm>"), [](QStringList argumentos) {
         if (argumentos.size() != 2)
             throw ErrorUso(QStringLiteral("mes necesita el número de contrato y el período."));
-        const qint64 id = idContrato(argumentos[0]);
-        const QString p = periodo(argumentos[1]);
+        const qint64 id = IdContratoDeArgumento(argumentos[0]);
+        const QString p = PeriodoDeArgumento(argumentos[1]);
         return enLaOficina([&](BaseDatos &db) { return mes(db, id, p); });
     });
     cli.agregar(QStringLiteral("saldo"), QStringLiteral("saldo <idcontrato>"), [](QStringList argumentos) {
         if (argumentos.size() != 1)
             throw ErrorUso(QStringLiteral("saldo necesita el número de contrato."));
-        const qint64 id = idContrato(argumentos[0]);
+        const qint64 id = IdContratoDeArgumento(argumentos[0]);
         return enLaOficina([&](BaseDatos &db) { return saldo(db, id); });
     });
     cli.agregar(QStringLiteral("proyeccion"), QStringLiteral("proyeccion <desde aaaamm> <hasta aaaamm>"),
                 [](QStringList argumentos) {
                     if (argumentos.size() != 2)
                         throw ErrorUso(QStringLiteral("proyeccion necesita los períodos desde y hasta."));
-                    const QString desde = periodo(argumentos[0]);
-                    const QString hasta = periodo(argumentos[1]);
+                    const QString desde = PeriodoDeArgumento(argumentos[0]);
+                    const QString hasta = PeriodoDeArgumento(argumentos[1]);
                     if (desde > hasta)
                         throw ErrorUso(TextoRangoPeriodosInvertido());
                     // Decades of rows are written as they are read.
@@ -373,9 +326,16 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     nota(QStringLiteral("--nota-interna"), p.notaInterna, p.conNotaInterna);
                     if (argumentos.size() != 2 || !conPagado)
                         throw ErrorUso(QStringLiteral("liquidar necesita el número de contrato, el período y --pagado."));
-                    p.idcontrato = idContrato(argumentos[0]);
-                    p.mesPago = periodo(argumentos[1]);
+                    p.idcontrato = IdContratoDeArgumento(argumentos[0]);
+                    p.mesPago = PeriodoDeArgumento(argumentos[1]);
                     return conModulo([&](TDModule1 &modulo) { return liquidar(modulo, p); });
+                });
+    cli.agregar(QStringLiteral("generar-liquidaciones"), QStringLiteral("generar-liquidaciones <aaaamm>"),
+                [](QStringList argumentos) {
+                    if (argumentos.size() != 1)
+                        throw ErrorUso(QStringLiteral("generar-liquidaciones necesita el período."));
+                    const QString p = PeriodoDeArgumento(argumentos[0]);
+                    return conModulo([&](TDModule1 &modulo) { return generarLiquidaciones(modulo, p); });
                 });
     cli.agregar(QStringLiteral("borrar-liquidacion"), QStringLiteral("borrar-liquidacion <idliquidacion>"),
                 [](QStringList argumentos) {

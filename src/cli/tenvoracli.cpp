@@ -4,12 +4,25 @@
 #include "core/reloj.h"
 #include "core/textoerror.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
 
 namespace tenvora {
+
+namespace {
+
+// Where the command was started, before it entered the office folder.
+QString g_carpetaInicial;
+
+}  // namespace
+
+QString rutaDeArgumento(const QString &texto)
+{
+    return QDir(g_carpetaInicial.isEmpty() ? QDir::currentPath() : g_carpetaInicial).absoluteFilePath(texto);
+}
 
 bool tomarOpcion(QStringList &argumentos, const QString &nombre)
 {
@@ -65,6 +78,7 @@ TenvoraCli::TenvoraCli()
 {
     registrarComandosOficina(*this);
     registrarComandosRegistros(*this);
+    registrarComandosTareas(*this);
     registrarComandosLiquidaciones(*this);
     registrarComandosListas(*this);
 }
@@ -117,6 +131,7 @@ int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStrea
         const auto comando = m_comandos.find(argumentos.takeFirst());
         if (comando == m_comandos.end())
             throw ErrorUso(QStringLiteral("Comando desconocido."));
+        g_carpetaInicial = QDir::currentPath();
         if (!Oficina::entrar(&error))
             throw ErrorRechazo(error);
         comando->second.ejecutar(argumentos).escribir(salida);

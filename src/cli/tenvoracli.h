@@ -74,6 +74,7 @@ private:
 // Each subsystem adds its own commands (cli/comandos*.cpp).
 void registrarComandosOficina(TenvoraCli &cli);
 void registrarComandosRegistros(TenvoraCli &cli);
+void registrarComandosTareas(TenvoraCli &cli);
 void registrarComandosLiquidaciones(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
 
@@ -83,5 +84,8 @@ bool tomarOpcion(QStringList &argumentos, const QString &nombre);
 QString tomarValor(QStringList &argumentos, const QString &nombre);
 // Refuses any argument left over.
 void sinArgumentosRestantes(const QStringList &argumentos);
+// A file named on the command line: a relative path is taken from the folder
+// the command was started in, not the office folder it then works in.
+QString rutaDeArgumento(const QString &texto);
 
 }  // namespace tenvora

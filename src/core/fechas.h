@@ -90,8 +90,9 @@ struct ListaCombo {
 };
 // The twelve month names, the current month selected.
 ListaCombo ListaMesesCombo();
-// 21 years, current year - 10 to current year + 10, the current one selected.
-ListaCombo ListaAniosCombo();
+// The current year and aniosAlrededor years on each side (21 years by
+// default), the current one selected.
+ListaCombo ListaAniosCombo(int aniosAlrededor = 10);
 
 // How many years before and after the current one a report's range of
 // periods may reach: as far as the range window's year lists grow.

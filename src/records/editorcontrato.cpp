@@ -7,6 +7,7 @@
 #include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/opcionessistema.h"
+#include "records/alarmasfincontrato.h"
 #include "records/cargacontratos.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
@@ -135,9 +136,7 @@ void EditorContrato::cargar(qint64 idcontrato)
         db.valor(QStringLiteral("SELECT COUNT(DISTINCT mes_pago) FROM liquidaciones WHERE idcontrato = :id"),
                  {{QStringLiteral(":id"), idcontrato}})
             .toInt();
-    cajas.alarmaActiva = db.valor(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato WHERE idcontrato = :id"),
-                                  {{QStringLiteral(":id"), idcontrato}})
-                             .toInt() == 0;
+    cajas.alarmaActiva = AlarmasFinContrato::alarmaActiva(db, idcontrato);
 }
 
 QString EditorContrato::titulo() const
@@ -436,16 +435,12 @@ qint64 EditorContrato::guardar(const TContrato &c, const std::optional<RenombreC
         m_rangos.guardar(db, id);
         m_servicios.guardar(db, id);
         if (!cajas.alarmaActiva)
-            db.insertar(QStringLiteral("INSERT INTO alarmasfincontrato (idcontrato) VALUES (:id)"),
-                        {{QStringLiteral(":id"), id}});
+            AlarmasFinContrato::agregarAlarmaFinContrato(db, id);
     } else {
-        const Parametros filtro{{QStringLiteral(":id"), id}};
-        const bool conFila =
-            db.valor(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato WHERE idcontrato = :id"), filtro).toInt() > 0;
-        if (cajas.alarmaActiva && conFila)
-            db.ejecutar(QStringLiteral("DELETE FROM alarmasfincontrato WHERE idcontrato = :id"), filtro);
-        else if (!cajas.alarmaActiva && !conFila)
-            db.insertar(QStringLiteral("INSERT INTO alarmasfincontrato (idcontrato) VALUES (:id)"), filtro);
+        if (cajas.alarmaActiva)
+            AlarmasFinContrato::borrarAlarmaFinContrato(db, id);
+        else
+            AlarmasFinContrato::agregarAlarmaFinContrato(db, id);
         renombrar();
         Parametros conId = parametros;
         conId.emplace_back(QStringLiteral(":id"), id);

@@ -14,6 +14,17 @@ QString TInmueble::getDireccionCompleta() const
     return QStringList{calle, QString::number(numero), piso, depto}.join(QLatin1Char(' ')).trimmed();
 }
 
+QString TInmueble::direccionCompleta(const QString &calle, const QVariant &numero, const QString &piso,
+                                     const QString &depto)
+{
+    TInmueble i;
+    i.calle = calle;
+    i.numero = numeroDeTexto(numero.toString());
+    i.piso = piso;
+    i.depto = depto;
+    return i.getDireccionCompleta();
+}
+
 QString TInmueble::getNombreClaseInmueble() const
 {
     return nombreClase(idclaseinmueble);

@@ -10,6 +10,7 @@
 #include "records/cargacontratos.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
+#include "records/tareascontrato.h"
 #include "settlements/totalesserviciosfijos.h"
 
 #include <QDir>
@@ -142,13 +143,6 @@ void DetalleContrato::GuardarNotas(BaseDatos &db, qint64 idcontrato, const QStri
 {
     db.ejecutar(QStringLiteral("UPDATE contratos SET notas = :notas WHERE id = :id"),
                 {{QStringLiteral(":notas"), notas}, {QStringLiteral(":id"), idcontrato}});
-}
-
-int DetalleContrato::CantidadTareas(BaseDatos &db, qint64 idcontrato)
-{
-    return db.valor(QStringLiteral("SELECT COUNT(*) FROM tareas_contrato WHERE idcontrato = :id"),
-                    {{QStringLiteral(":id"), idcontrato}})
-        .toInt();
 }
 
 QString DetalleContrato::RutaPlanilla(const QString &carpetaOficina, qint64 idcontrato)
@@ -435,7 +429,7 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     if (d.alarmaVencimiento)
         d.textoAlarmaVencimiento = TextoVencimiento(c, hoy);
     d.calculoIndexacionHabilitado = ObtenerConfigSistemaEntero(db, QStringLiteral("usa_icl_automatico")) == 1 && c.usa_icl > 0;
-    d.cantidadTareas = CantidadTareas(db, idcontrato);
+    d.cantidadTareas = TareasContrato::CantidadTareas(db, idcontrato);
     d.lineaTemporal = ArmarLineaTemporal(c, d.grilla.filas, hoy, config.diasLineaTemporal());
     return d;
 }

@@ -1,4 +1,5 @@
 #include "cli/tenvoracli.h"
+#include "corridacli.h"
 
 #include "core/reloj.h"
 #include "settlements/cargaliquidaciones.h"
@@ -14,22 +15,11 @@
 namespace tenvora {
 namespace {
 
-struct Corrida {
-    int estado = 0;
-    QString salida;
-    QString errores;
-    QJsonDocument json() const { return QJsonDocument::fromJson(salida.toUtf8()); }
-};
+using prueba::Corrida;
 
 Corrida correr(const QStringList &argumentos)
 {
-    Corrida c;
-    QTextStream out(&c.salida);
-    QTextStream err(&c.errores);
-    c.estado = TenvoraCli().ejecutar(argumentos, out, err);
-    out.flush();
-    err.flush();
-    return c;
+    return prueba::CorrerCli(argumentos);
 }
 
 class LiquidacionesCliTest : public ::testing::Test {

@@ -4,13 +4,18 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "core/opcionessistema.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
+#include "records/alarmasfincontrato.h"
+#include "records/tareascontrato.h"
 #include "records/ui/reportedeudorestasa.h"
+#include "records/ui/tfcontratosproximosavencer.h"
 #include "records/ui/tfcontrato.h"
 #include "records/ui/tfinmueble.h"
 #include "records/ui/tfpersona.h"
+#include "records/ui/tftareascontrato.h"
+#include "settlements/generacionliquidaciones.h"
+#include "settlements/ui/tfgenerarliquidaciones.h"
 #include "shell/avisosunicos.h"
 #include "shell/mantenimientooculto.h"
 #include "shell/mensajesinformativos.h"
@@ -292,7 +297,8 @@ void TFPrincipal::crearMenus()
     }
 
     QMenu *utilidades = barra->addMenu(QStringLiteral(" Utilidades "));
-    pendiente(utilidades, QStringLiteral("Generar Liquidaciones"));
+    ConectarAccion(utilidades->addAction(GeneracionLiquidaciones::kTitulo), &QAction::triggered, this, *m_avisador,
+                   &TFPrincipal::generarLiquidaciones);
     QAction *calculadora = utilidades->addAction(QStringLiteral("Calculadora"));
     if (RutaCalculadora().isEmpty()) {
         calculadora->setEnabled(false);
@@ -443,6 +449,8 @@ void TFPrincipal::registrarChequeos()
             [this] { chequeoMensajesInformativos(); });
     agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551, [this] { chequeoAvisosUnicos(true); });
     agregar(ChequeosDiferidos::AvisoIndexacion, AvisosUnicos::kTituloIndexacion, [this] { chequeoAvisosUnicos(false); });
+    agregar(ChequeosDiferidos::AlarmaFinContrato, AlarmasFinContrato::kTitulo, [this] { chequeoAlarmaFinContrato(); });
+    agregar(ChequeosDiferidos::RecordatoriosGlobales, TareasContrato::kTitulo, [this] { chequeoRecordatoriosGlobales(); });
     agregar(ChequeosDiferidos::EmailsMasivos, QStringLiteral("Emails Masivos"), [this] { refrescarMenuSistema(); });
     agregar(ChequeosDiferidos::Backup, QStringLiteral("Backup"), [this] { chequeoBackup(); });
 }
@@ -486,6 +494,37 @@ void TFPrincipal::chequeoBienvenida()
     for (int i = 0; i < acciones.size() && i < titulos.size(); ++i)
         acciones.at(i)->setText(textoMenu(titulos.at(i)));
     mostrarNombreOficina();
+}
+
+void TFPrincipal::chequeoAlarmaFinContrato()
+{
+    std::vector<ContratoProximoAVencer> contratos = AlarmasFinContrato::ContratosProximosAVencer(
+        m_sesion.modulo().db(), Reloj::hoy(), m_sesion.alarmaDiasVencimientoContrato);
+    if (contratos.empty())
+        return;
+    TFContratosProximosAVencer ventana(m_sesion.modulo().db(), std::move(contratos), this, *m_avisador);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::chequeoRecordatoriosGlobales()
+{
+    if (!ExistenTareasGlobales(m_sesion.modulo().db(), Reloj::hoy()))
+        return;
+    TFTareasContrato::Opciones opciones;
+    opciones.avisador = m_avisador;
+    opciones.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+    TFTareasContrato ventana(m_sesion.modulo(), 0, this, std::move(opciones));
+    // Reminders of tasks whose contract lacks its property, tenant or owner are not listed.
+    if (!ventana.modelo().filas().empty())
+        ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::generarLiquidaciones()
+{
+    TFGenerarLiquidaciones ventana(m_sesion.modulo(), this, m_avisador);
+    ejecutarDialogo(ventana);
+    if (auto *contratos = findChild<PestanaContratos *>())
+        contratos->iniciarBusqueda();
 }
 
 void TFPrincipal::nuevaPersona(int idtipopersona)

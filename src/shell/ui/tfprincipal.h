@@ -86,8 +86,11 @@ private:
     void chequeoMensajesInformativos();
     void chequeoAvisosUnicos(bool ley27551);
     void chequeoBackup();
+    void chequeoAlarmaFinContrato();
+    void chequeoRecordatoriosGlobales();
 
     void abrirCalculadora();
+    void generarLiquidaciones();
     void nuevaPersona(int idtipopersona);
     void nuevoContrato();
     void nuevoInmueble();

@@ -5,6 +5,8 @@
 #include "settlements/oficinadetalle.h"
 #include "settlements/ui/modelogrillaliquidaciones.h"
 #include "settlements/ui/panellineatemporal.h"
+#include "records/ui/capturas.h"
+#include "records/ui/listaadjuntos.h"
 #include "settlements/ui/tfsolapaliquidaciones.h"
 #include "support/avisadorgrabador.h"
 
@@ -142,7 +144,7 @@ TEST_F(TFDetalleContratoTest, ExportadoMenuYEntradasDeshabilitadas)
         for (QAction *hija : a->menu()->actions())
             EXPECT_FALSE(hija->isEnabled()) << hija->text().toStdString();
     }
-    for (const char *boton : {"Ver Comprobantes Electrónicos", "Cálculo Indexación", "WhatsApp", "Tareas / Notas (2)"}) {
+    for (const char *boton : {"Ver Comprobantes Electrónicos", "Cálculo Indexación", "WhatsApp"}) {
         ASSERT_NE(v->boton(QString::fromUtf8(boton)), nullptr) << boton;
         EXPECT_FALSE(v->boton(QString::fromUtf8(boton))->isEnabled()) << boton;
     }
@@ -229,6 +231,45 @@ TEST_F(TFDetalleContratoTest, VencimientoYDobleClicEnGrupos)
             EXPECT_EQ(v->pestanas()->currentIndex(), 1);
         }
     }
+}
+
+TEST_F(TFDetalleContratoTest, TareasAlAbrirConSuBotonYAdjuntosEnSuSolapa)
+{
+    // A reminder due today opens the task screen as the contract opens.
+    oficina.tarea(oficina.idcontrato, "20241001", "Avisar al portero", 20241015);
+    QStringList abiertas;
+    responder = [&](QDialog &dialogo) {
+        abiertas << dialogo.windowTitle();
+        return int(QDialog::Accepted);
+    };
+    auto v = ventana();
+    v->show();
+    QApplication::processEvents();
+    EXPECT_EQ(abiertas, QStringList{"Tareas / Notas"});
+
+    // The button opens it too; the count follows what the screen left.
+    responder = [&](QDialog &dialogo) {
+        abiertas << dialogo.windowTitle();
+        oficina.tarea(oficina.idcontrato, "20241002", "Otra");
+        return int(QDialog::Accepted);
+    };
+    QPushButton *tareas = v->boton("Tareas / Notas (3)");
+    ASSERT_NE(tareas, nullptr);
+    EXPECT_TRUE(tareas->isEnabled());
+    tareas->click();
+    EXPECT_EQ(abiertas.last(), "Tareas / Notas");
+    EXPECT_EQ(tareas->text(), "Tareas / Notas (4)");
+
+    oficina.adjunto(oficina.idcontrato, "plano-101010.pdf", QString::number(oficina.idcontrato) + "/plano-101010.pdf");
+    v->completarDatosContrato();
+    auto *sub = v->adjuntos()->parentWidget()->parentWidget();
+    auto *solapas = qobject_cast<QTabWidget *>(sub);
+    ASSERT_NE(solapas, nullptr);
+    EXPECT_EQ(solapas->tabText(solapas->indexOf(v->adjuntos())), " Archivos / Adjuntos (1) ");
+    EXPECT_TRUE(solapas->isTabEnabled(solapas->indexOf(v->adjuntos())));
+    v->pestanas()->setCurrentIndex(5);
+    solapas->setCurrentWidget(v->adjuntos());
+    prueba::capturar(*v, QStringLiteral("tfdetallecontrato_adjuntos"));
 }
 
 }  // namespace

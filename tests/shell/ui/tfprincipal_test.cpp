@@ -2,6 +2,7 @@
 
 #include "core/reloj.h"
 #include "shell/oficinashell.h"
+#include "support/datos/datosprueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,7 +197,7 @@ TEST_F(TFPrincipalTest, PrimeraMuestraChequeosYCierreEnElHistorial)
     auto ventana = crear();
     EXPECT_EQ(ventana->chequeos().nombres(),
               (QStringList{"Bienvenida", "Mensajes informativos", "Ley de Alquileres - 27551", "Indexación de precios",
-                           "Emails Masivos", "Backup"}));
+                           "Contratos próximos a vencer", "Tareas / Notas", "Emails Masivos", "Backup"}));
     EXPECT_TRUE(acciones().isEmpty());
     ventana->show();
     QApplication::processEvents();
@@ -216,6 +217,24 @@ TEST_F(TFPrincipalTest, PrimeraMuestraChequeosYCierreEnElHistorial)
     ventana.reset();
     ASSERT_EQ(acciones().size(), 2);
     EXPECT_TRUE(acciones().at(1).startsWith(QStringLiteral("Cierre sistema - DB: ")));
+}
+
+TEST_F(TFPrincipalTest, AlInicioLosContratosPorVencerYLosRecordatoriosGlobales)
+{
+    prueba::DatosEn datos(o.db());
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
+    ConfiguracionLocal(o.ruta(QStringLiteral("tenvora.ini"))).fijarEntero(claveini::AlarmaDiasVencimientoContrato, 40);
+    const qint64 duena = datos.persona({.tipo = 1, .apellido = "Fernández", .nombre = "Marta"});
+    const qint64 inquilino = datos.persona({.tipo = 2, .apellido = "Giménez", .nombre = "Lucas"});
+    const qint64 casa = datos.inmueble({.propietario = duena, .calle = "Gurruchaga", .numero = "1534"});
+    const qint64 id = datos.contrato({.inmueble = casa, .inquilino = inquilino, .comienzo = "20230701",
+                                      .vencimiento = "20250630"});
+    datos.tarea(id, "20250601", "Renovar", 20250602, 20250602);
+    auto ventana = crear();
+    ventana->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos, (QStringList{"Contratos próximos a vencer", "Tareas / Notas"}));
 }
 
 TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
@@ -250,6 +269,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
     const QString reportesTasas = QStringLiteral("Utilidades > Impresiones / Reportes > Impuestos / Servicios > ");
     const std::vector<Efecto> efectos = {
         {"Contratos > Nuevo Contrato", {"Nuevo Contrato"}, {}},
+        {"Utilidades > Generar Liquidaciones", {"Generar Liquidaciones"}, {}},
         {"Inmuebles > Nuevo Inmueble", {"Inmuebles"}, {}},
         {"Personas > Nuevo Propietario", {"Alta Propietario"}, {}},
         {"Personas > Nuevo Inquilino", {"Alta Inquilino"}, {}},
