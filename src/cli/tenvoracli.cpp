@@ -39,6 +39,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosRegistros(*this);
     registrarComandosLiquidaciones(*this);
     registrarComandosListas(*this);
+    registrarComandosRecibos(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)
