@@ -4,6 +4,7 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "documents/ui/tffacturavacia.h"
 #include "records/ui/reportedeudorestasa.h"
 #include "records/ui/tfcontrato.h"
 #include "records/ui/tfinmueble.h"
@@ -330,7 +331,10 @@ void TFPrincipal::crearMenus()
     pendiente(etiquetas, QStringLiteral("Propietarios"));
     pendiente(etiquetas, QStringLiteral("Inquilinos"));
     reportes->addSeparator();
-    pendiente(reportes, QStringLiteral("Recibo Vacio"));
+    connect(reportes->addAction(QStringLiteral("Recibo Vacio")), &QAction::triggered, this, [this] {
+        TFFacturaVacia factura(m_sesion.config, this, m_opciones.ejecutarDialogo);
+        ejecutarDialogo(factura);
+    });
 
     utilidades->addSeparator();
     pendiente(utilidades, QStringLiteral("Sincronizar"));

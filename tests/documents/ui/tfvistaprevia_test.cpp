@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,25 @@ TEST_F(VistaPreviaTest, ZoomCambiaElTamanioDeLaPagina)
     EXPECT_NEAR(vista.escala(), 2 * vista.logicalDpiX() / 25.4, 0.01);
     vista.fijarZoom(TFVistaPrevia::Zoom::PaginaEntera);
     EXPECT_LT(vista.imagenActual().width(), 2 * ancho100);
+}
+
+// Opened maximised as every receipt is, the page fills the visible width at
+// once and every button shows its whole caption, even with the office's
+// style sheet (padded buttons with a minimum width).
+TEST_F(VistaPreviaTest, AbreMaximizadaAlAnchoDePaginaConLosTitulosEnteros)
+{
+    qApp->setStyleSheet(QStringLiteral("QPushButton { padding: 6px 16px; min-width: 64px; }"));
+    TFVistaPrevia vista(*informe, nullptr, &avisos);
+    vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
+    vista.show();
+    QCoreApplication::processEvents();
+    const QScrollArea *area = vista.findChild<QScrollArea *>();
+    ASSERT_TRUE(area);
+    EXPECT_GT(area->viewport()->width(), 600);
+    EXPECT_NEAR(vista.imagenActual().deviceIndependentSize().width(), area->viewport()->width() - 24, 2);
+    for (const QPushButton *b : vista.findChildren<QPushButton *>())
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(VistaPreviaTest, ImprimirAvisaAlQueLlama)
