@@ -91,10 +91,10 @@ void BM_PeriodosDeTodosLosContratos(benchmark::State &estado)
 {
     ContratosEnMemoria memoria;
     memoria.cargar(oficina().db);
-    const std::vector<qint32> ids = memoria.ids();
+    const std::vector<qint64> ids = memoria.ids();
     for (auto _ : estado) {
         qint64 suma = 0;
-        for (const qint32 id : ids) {
+        for (const qint64 id : ids) {
             const std::optional<TContrato> contrato = memoria.ObtenerContratoMem(id);
             suma += contrato->GetMontoAlquiler(contrato->GetCuotaFromPeriodo(QStringLiteral("202406")));
         }

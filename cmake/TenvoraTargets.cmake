@@ -16,18 +16,34 @@ function(tenvora_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
-# One GoogleTest executable per test folder. Tests that need a window use the
-# offscreen platform; their main() owns the QApplication.
+# One GoogleTest executable per test folder, with a main() that owns the
+# application object its tests need: QCoreApplication for logic, a
+# QGuiApplication where pages are drawn (APLICACION Gui), a QApplication for
+# the windows (folders ui/). Window tests use the offscreen platform.
 function(tenvora_test name dir)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "APLICACION" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  if(NOT ARG_APLICACION)
+    if(dir MATCHES "/ui$")
+      set(ARG_APLICACION Ventanas)
+    else()
+      set(ARG_APLICACION Core)
+    endif()
+  endif()
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/main.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} tenvora_testsupport GTest::gtest)
+  if(ARG_APLICACION STREQUAL "Ventanas")
+    target_compile_definitions(${name} PRIVATE TENVORA_PRUEBAS_VENTANAS)
+    target_link_libraries(${name} PRIVATE tenvora_core_ui)
+  elseif(ARG_APLICACION STREQUAL "Gui")
+    target_compile_definitions(${name} PRIVATE TENVORA_PRUEBAS_GUI)
+    target_link_libraries(${name} PRIVATE Qt6::Gui)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set(entorno "QT_QPA_PLATFORM=offscreen;TENVORA_HOY=;TENVORA_HOME=${CMAKE_CURRENT_BINARY_DIR}/oficina-${name}")
   # Test offices live in memory where the machine offers it: every commit of a

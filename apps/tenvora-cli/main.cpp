@@ -4,7 +4,6 @@
 #include <QLocale>
 
 #include <clocale>
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -16,5 +15,8 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale::c());
     QTextStream salida(stdout);
     QTextStream errores(stderr);
-    return tenvora::TenvoraCli().ejecutar(app.arguments().mid(1), salida, errores);
+    QList<QByteArray> argumentos;
+    for (int i = 1; i < argc; ++i)
+        argumentos << QByteArray(argv[i]);
+    return tenvora::TenvoraCli().ejecutar(argumentos, salida, errores);
 }

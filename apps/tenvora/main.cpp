@@ -3,6 +3,7 @@
 #include "core/dmodule1.h"
 #include "core/oficina.h"
 #include "core/reloj.h"
+#include "core/ui/avisadorventanas.h"
 #include "shell/sesionprincipal.h"
 #include "shell/ui/estilotenvora.h"
 #include "shell/ui/tfprincipal.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -22,22 +22,6 @@
 using namespace tenvora;
 
 namespace {
-
-bool pantallaVisible()
-{
-    return QGuiApplication::platformName() != QLatin1String("offscreen") &&
-           QGuiApplication::platformName() != QLatin1String("minimal");
-}
-
-void mostrarError(const QString &texto)
-{
-    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
-    if (!pantallaVisible())
-        return;
-    QMessageBox caja(QMessageBox::Critical, QStringLiteral("Tenvora"), texto, QMessageBox::Ok);
-    caja.setTextFormat(Qt::PlainText);
-    caja.exec();
-}
 
 // Support aid, undocumented: TENVORA_CAPTURA=prefix saves pictures of the
 // main window and of the window on top of it a few seconds after start, then
@@ -87,7 +71,7 @@ int main(int argc, char **argv)
     TDModule1 modulo;
     if (!modulo.abrir(Oficina::archivoIni(), &error)) {
         splash.reset();
-        mostrarError(error);
+        AvisadorVentanas().error(error, QStringLiteral("Tenvora"));
         return 1;
     }
 

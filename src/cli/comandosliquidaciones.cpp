@@ -142,7 +142,7 @@ QJsonObject mes(BaseDatos &db, qint64 idcontrato, const QString &mesPago)
     contrato(db, idcontrato);
     const ListaLiquidaciones lista = ObtenerLiquidacionesContrato(db, idcontrato);
     QJsonArray items;
-    const qint32 primera = TLiquidacion::GetIDPrimeraLiquidacionMes(lista, mesPago);
+    const qint64 primera = TLiquidacion::GetIDPrimeraLiquidacionMes(lista, mesPago);
     if (primera > 0) {
         for (const TAdicionalDescuento &a : ObtenerAdicionalesDescuentos(db, primera))
             items.append(item(a));

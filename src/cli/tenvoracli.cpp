@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 namespace tenvora {
 
@@ -53,6 +54,23 @@ QString TenvoraCli::ayuda() const
     for (const auto &[nombre, entrada] : m_comandos)
         texto += QStringLiteral("  ") + entrada.uso + QLatin1Char('\n');
     return texto;
+}
+
+int TenvoraCli::ejecutar(const QList<QByteArray> &argumentos, QTextStream &salida, QTextStream &errores)
+{
+    QStringList textos;
+    for (const QByteArray &argumento : argumentos) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texto = utf8(argumento);
+        if (utf8.hasError()) {
+            errores << QStringLiteral("El argumento %1 no es un texto válido (UTF-8): no se modificó nada.")
+                           .arg(textos.size() + 1)
+                    << '\n';
+            return 1;
+        }
+        textos << texto;
+    }
+    return ejecutar(textos, salida, errores);
 }
 
 int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStream &errores)

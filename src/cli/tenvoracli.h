@@ -32,6 +32,10 @@ public:
     TenvoraCli();
     // argumentos excludes the program name. Returns the exit status.
     int ejecutar(QStringList argumentos, QTextStream &salida, QTextStream &errores);
+    // The same from the bytes the system passed: an argument that is not
+    // UTF-8 text is refused (exit status 1) before anything runs, so no
+    // replacement character is ever stored in its place.
+    int ejecutar(const QList<QByteArray> &argumentos, QTextStream &salida, QTextStream &errores);
     void agregar(const QString &nombre, const QString &uso, Comando comando);
 
 private:

@@ -11,9 +11,9 @@ namespace tenvora {
 class TIdValor {
 public:
     TIdValor() = default;  // for containers and QVariant
-    TIdValor(qint32 id, QString valor) : id(id), valor(std::move(valor)) {}
+    TIdValor(qint64 id, QString valor) : id(id), valor(std::move(valor)) {}
 
-    qint32 id = 0;
+    qint64 id = 0;
     QString valor;
 };
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -127,12 +128,25 @@ Entero dividirRedondeando(Entero n, Entero divisor)
     return cociente;
 }
 
+// A 128-bit result back in 64 bits, refusing what does not fit.
+qint64 ajustado(__int128 valor)
+{
+    if (valor > std::numeric_limits<qint64>::max() || valor < std::numeric_limits<qint64>::min())
+        Monto::desbordado();
+    return static_cast<qint64>(valor);
+}
+
 int decimalesMonto(int decimales)
 {
     return decimales < 0 ? 0 : (decimales > 4 ? 4 : decimales);
 }
 
 }  // namespace
+
+void Monto::desbordado()
+{
+    throw ErrorConversion(kTextoImporteDemasiadoGrande);
+}
 
 double RedondearDecimales(int decimales, double valor)
 {
@@ -229,14 +243,14 @@ Monto Monto::porcentaje(Monto porcentaje) const
 {
     // Ten-thousandths times ten-thousandths of a percent: 10^4 x 100 too many.
     const __int128 producto = static_cast<__int128>(m_valor) * porcentaje.m_valor;
-    return Monto(static_cast<qint64>(dividirRedondeando<__int128>(producto, kEscala * 100)));
+    return Monto(ajustado(dividirRedondeando<__int128>(producto, kEscala * 100)));
 }
 
 Monto CentavosDeFraccion(__int128 numerador, __int128 denominador)
 {
     constexpr qint64 kPorCentavo = Monto::kEscala / 100;
     const __int128 centavos = dividirRedondeando<__int128>(numerador, denominador * kPorCentavo);
-    return Monto::desdeDiezmilesimos(static_cast<qint64>(centavos * kPorCentavo));
+    return Monto::desdeDiezmilesimos(ajustado(centavos * kPorCentavo));
 }
 
 }  // namespace tenvora

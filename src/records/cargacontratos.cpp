@@ -37,15 +37,16 @@ TContrato leerContrato(const QSqlQuery &q)
 {
     int i = 0;
     const auto entero = [&] { return q.value(i++).toInt(); };
+    const auto id = [&] { return q.value(i++).toLongLong(); };
     const auto texto = [&] { return q.value(i++).toString(); };
     TContrato c;
-    c.id = entero();
-    c.idinmueble = entero();
-    c.idinquilino1 = entero();
-    c.idinquilino2 = entero();
-    c.idgarante1 = entero();
-    c.idgarante2 = entero();
-    c.idgarante3 = entero();
+    c.id = id();
+    c.idinmueble = id();
+    c.idinquilino1 = id();
+    c.idinquilino2 = id();
+    c.idgarante1 = id();
+    c.idgarante2 = id();
+    c.idgarante3 = id();
     c.fecha_comienzo = texto();
     c.fecha_vencimiento = texto();
     c.fecha_resicion = texto();
@@ -141,7 +142,7 @@ void ContratosEnMemoria::cargar(BaseDatos &db)
     db.recorrer(QStringLiteral("SELECT ") + kColumnasRango +
                     QStringLiteral(" FROM precios_alquiler ORDER BY idcontrato, id"),
                 {}, [&](const QSqlQuery &q) {
-                    const int idcontrato = q.value(0).toInt();
+                    const qint64 idcontrato = q.value(0).toLongLong();
                     while (contrato != contratos.end() && contrato->id < idcontrato)
                         ++contrato;
                     if (contrato != contratos.end() && contrato->id == idcontrato)
@@ -161,9 +162,9 @@ std::optional<TContrato> ContratosEnMemoria::ObtenerContratoMem(qint64 idcontrat
     return contrato;
 }
 
-std::vector<qint32> ContratosEnMemoria::ids() const
+std::vector<qint64> ContratosEnMemoria::ids() const
 {
-    std::vector<qint32> resultado;
+    std::vector<qint64> resultado;
     resultado.reserve(m_contratos.size());
     for (const TContrato &c : m_contratos)
         resultado.push_back(c.id);

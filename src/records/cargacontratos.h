@@ -35,7 +35,7 @@ public:
 
     // A copy of the contract with its periods; empty when there is none with that id.
     std::optional<TContrato> ObtenerContratoMem(qint64 idcontrato) const;
-    std::vector<qint32> ids() const;
+    std::vector<qint64> ids() const;
     // Every contract as read, by id, without periods (a list that must show
     // even a contract whose dates make none builds them itself).
     const std::vector<TContrato> &contratos() const { return m_contratos; }

@@ -25,13 +25,13 @@ public:
     // Kinds of monto_admin (tipo_monto_admin).
     enum TipoMontoAdmin { PorcentajeAlquiler = 0, MontoFijo = 1, PorcentajeAlquilerYPunitorios = 2 };
 
-    qint32 id = 0;
-    qint32 idinmueble = 0;
-    qint32 idinquilino1 = 0;
-    qint32 idinquilino2 = 0;
-    qint32 idgarante1 = 0;
-    qint32 idgarante2 = 0;
-    qint32 idgarante3 = 0;
+    qint64 id = 0;
+    qint64 idinmueble = 0;
+    qint64 idinquilino1 = 0;
+    qint64 idinquilino2 = 0;
+    qint64 idgarante1 = 0;
+    qint64 idgarante2 = 0;
+    qint64 idgarante3 = 0;
     QString fecha_comienzo;
     QString fecha_vencimiento;
     QString fecha_resicion;

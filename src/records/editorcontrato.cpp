@@ -4,6 +4,7 @@
 #include "core/basedatos.h"
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
+#include "core/entradas.h"
 #include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/opcionessistema.h"
@@ -13,7 +14,8 @@
 #include "records/personas.h"
 #include "records/renumeracioncuotas.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
 
 namespace tenvora {
 
@@ -85,19 +87,33 @@ int posicionDeGuardado(int guardado, int cantidad)
     return guardado >= 1 && guardado <= cantidad ? guardado - 1 : 0;
 }
 
+// A fee box's amount; empty when blank, not an amount or beyond the limit
+// (the validation tells that case apart).
 std::optional<Monto> montoDeCaja(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
+    try {
+        return ImporteDeTexto(texto);
+    } catch (const ErrorConversion &) {
         return std::nullopt;
-    return Monto::desdeTexto(t);
+    }
+}
+
+bool excedeLimite(const QString &texto)
+{
+    try {
+        ImporteDeTexto(texto);
+        return false;
+    } catch (const ErrorConversion &) {
+        return true;
+    }
 }
 
 std::optional<int> enteroDeCaja(const QString &texto)
 {
-    bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(valor) : std::nullopt;
+    const std::optional<qint64> valor = EnteroDeTexto(texto);
+    if (!valor || *valor > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*valor);
 }
 
 }  // namespace
@@ -508,17 +524,6 @@ QString EditorContrato::preguntaUltimoPeriodo(int dias, const QString &comienzo,
            QStringLiteral("Desea ver el detalle?");
 }
 
-bool EditorContrato::esEntradaDigitos(const QString &texto)
-{
-    return texto.isEmpty() || EsNumeroCarpeta(texto);
-}
-
-bool EditorContrato::esEntradaMonto(const QString &texto)
-{
-    static const QRegularExpression forma(QStringLiteral("^-?[0-9]*(\\.[0-9]{0,2})?$"));
-    return forma.match(texto).hasMatch();
-}
-
 TContrato EditorContrato::contratoEnPantalla() const
 {
     TContrato c;
@@ -526,13 +531,13 @@ TContrato EditorContrato::contratoEnPantalla() const
         c.notas = m_original->notas;
         c.resaltar = m_original->resaltar;
     }
-    c.id = static_cast<qint32>(m_id);
-    c.idinmueble = static_cast<qint32>(m_idinmueble);
-    c.idinquilino1 = static_cast<qint32>(idPersona(Rol::Inquilino1));
-    c.idinquilino2 = static_cast<qint32>(idPersona(Rol::Inquilino2));
-    c.idgarante1 = static_cast<qint32>(idPersona(Rol::Garante1));
-    c.idgarante2 = static_cast<qint32>(idPersona(Rol::Garante2));
-    c.idgarante3 = static_cast<qint32>(idPersona(Rol::Garante3));
+    c.id = m_id;
+    c.idinmueble = m_idinmueble;
+    c.idinquilino1 = idPersona(Rol::Inquilino1);
+    c.idinquilino2 = idPersona(Rol::Inquilino2);
+    c.idgarante1 = idPersona(Rol::Garante1);
+    c.idgarante2 = idPersona(Rol::Garante2);
+    c.idgarante3 = idPersona(Rol::Garante3);
     const auto guardada = [](const QString &fecha) {
         const QString t = fecha.trimmed();
         return EsFechaValida(t) ? FechaAAAAMMDD(t) : QString();
@@ -654,6 +659,8 @@ bool EditorContrato::validar(Avisador &avisador)
     if (m_rangos.empty())
         return falla(kSinPrecio);
 
+    if (excedeLimite(montoAdmin) || excedeLimite(montoPunitorios))
+        return falla(kTextoImporteDemasiadoGrande);
     if (!montoDeCaja(montoAdmin))
         return falla(kFaltaMontoAdmin);
     if (!montoDeCaja(montoPunitorios))
@@ -664,7 +671,7 @@ bool EditorContrato::validar(Avisador &avisador)
         }))
         return falla(kFrecuenciasDiferentes);
 
-    if (!deposito.trimmed().isEmpty() && (!enteroDeCaja(deposito) || *enteroDeCaja(deposito) < 0))
+    if (!deposito.trimmed().isEmpty() && !enteroDeCaja(deposito))
         return falla(kDepositoInvalido);
     return true;
 }

@@ -122,7 +122,7 @@ public:
     QString deposito;  // whole units, digits only
     TMoneda monedaDeposito;
     TMoneda moneda;
-    QString montoAdmin;       // as typed; see esEntradaMonto
+    QString montoAdmin;       // as typed (ReglaEntrada::ImporteCentavos)
     int tipoMontoAdmin = 0;   // stored kind: 0 %, 1 fixed, 2 % with interest
     QString montoPunitorios;
     int tipoMontoPunitorios = 0;  // stored kind: 0 %, 1 fixed
@@ -185,11 +185,6 @@ public:
     bool verDetallePeriodos() const { return m_verDetalle; }
     // The contract as saved, read back.
     const std::optional<TContrato> &contratoGuardado() const { return m_guardadoLeido; }
-
-    // What the boxes take while typing: digits only, and amounts with one
-    // full stop, a minus sign only first and at most two decimals.
-    static bool esEntradaDigitos(const QString &texto);
-    static bool esEntradaMonto(const QString &texto);
 
     static inline const QString kTituloNuevo = QStringLiteral("Nuevo Contrato");
     static inline const QString kTitulo = QStringLiteral("Contratos");

@@ -1,8 +1,6 @@
 #include "records/modelonuevoperiodo.h"
 
-#include "core/monto.h"
-
-#include <QRegularExpression>
+#include "core/entradas.h"
 
 #include <limits>
 
@@ -25,19 +23,12 @@ ModeloNuevoPeriodo ModeloNuevoPeriodo::paraModificar(const TMontoAlquiler &rango
     return modelo;
 }
 
-bool ModeloNuevoPeriodo::esEntradaNumerica(const QString &texto)
-{
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
-    return digitos.match(texto).hasMatch();
-}
-
 std::optional<qint32> ModeloNuevoPeriodo::entero(const QString &texto)
 {
-    if (texto.isEmpty() || !esEntradaNumerica(texto))
+    const std::optional<qint64> valor = EnteroDeTexto(texto);
+    if (!valor || *valor > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    bool ok = false;
-    const qint32 valor = texto.toInt(&ok);
-    return ok ? std::optional<qint32>(valor) : std::nullopt;
+    return static_cast<qint32>(*valor);
 }
 
 void ModeloNuevoPeriodo::setHasta(const QString &texto)

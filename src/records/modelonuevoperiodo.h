@@ -53,8 +53,6 @@ public:
     QString mensaje() const;  // the error of the last aceptar(); empty when none
     const std::optional<TMontoAlquiler> &rango() const { return m_rango; }
 
-    // What an instalment or amount box takes: digits only.
-    static bool esEntradaNumerica(const QString &texto);
     // A box's whole number; empty when it is not one that fits.
     static std::optional<qint32> entero(const QString &texto);
 

@@ -14,7 +14,7 @@ void ServiciosContratoModelo::cargar(BaseDatos &db, qint64 idcontrato)
 {
     for (int n = 1; n <= TImpuestos::kCantidad; ++n) {
         TTasaContrato vacia;
-        vacia.idcontrato = static_cast<qint32>(idcontrato);
+        vacia.idcontrato = idcontrato;
         vacia.idtipotasa = n;
         slot(n) = vacia;
     }
@@ -63,7 +63,7 @@ bool ServiciosContratoModelo::guardar(BaseDatos &db, qint64 idcontrato)
         return false;
     GuardarTasasContrato(db, idcontrato, tasas());
     for (TTasaContrato &t : m_tasas)
-        t.idcontrato = static_cast<qint32>(idcontrato);
+        t.idcontrato = idcontrato;
     return true;
 }
 

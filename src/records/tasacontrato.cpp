@@ -15,7 +15,7 @@ namespace {
 
 // One row of servicios_contrato.
 struct FilaServicio {
-    qint32 id;
+    qint64 id;
     qint32 idtasa;
     int mes;
     double monto;
@@ -37,7 +37,7 @@ std::vector<FilaServicio> leerServicios(BaseDatos &db, qint64 idcontrato, int me
     sql += QStringLiteral(" ORDER BY idtasa, mes, id");
     std::vector<FilaServicio> filas;
     db.recorrer(sql, parametros, [&filas](const QSqlQuery &q) {
-        filas.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), MontoTasaDeValor(q.value(3)),
+        filas.push_back({q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt(), MontoTasaDeValor(q.value(3)),
                          q.value(4).toString(), q.value(5).toInt(), q.value(6).toInt() == 1});
     });
     return filas;
@@ -122,7 +122,7 @@ std::vector<TTasaContrato> ObtenerTasasContrato(BaseDatos &db, qint64 idcontrato
         if (tasas.empty() || tasas.back().idtipotasa != f.idtasa) {
             TTasaContrato t;
             t.id = f.id;
-            t.idcontrato = static_cast<qint32>(idcontrato);
+            t.idcontrato = idcontrato;
             t.idtipotasa = f.idtasa;
             t.monto = f.monto;
             t.detalle = f.detalle;

@@ -20,8 +20,8 @@ class BaseDatos;
 // servicios_contrato per month.
 class TTasaContrato {
 public:
-    qint32 id = 0;
-    qint32 idcontrato = 0;
+    qint64 id = 0;
+    qint64 idcontrato = 0;
     qint32 idtipotasa = 0;
     std::vector<TIdValor> meses;  // id 1..12, valor the month's name
     double monto = 0;             // 0: no fixed amount

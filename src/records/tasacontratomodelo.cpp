@@ -1,5 +1,7 @@
 #include "records/tasacontratomodelo.h"
 
+#include "core/entradas.h"
+
 namespace tenvora {
 
 const std::vector<OpcionPresetMeses> &OpcionesPresetMeses()
@@ -83,11 +85,6 @@ TTasaContrato TasaContratoModelo::aceptar() const
     return tasa;
 }
 
-QString TasaContratoModelo::patronMonto()
-{
-    return QStringLiteral("-?[0-9]*\\.?[0-9]*");
-}
-
 QString TasaContratoModelo::textoMonto(double monto)
 {
     const Monto importe = Monto::desdeDouble(monto);
@@ -96,7 +93,7 @@ QString TasaContratoModelo::textoMonto(double monto)
 
 double TasaContratoModelo::montoDeTexto(const QString &texto)
 {
-    const auto importe = Monto::desdeTexto(texto.trimmed());
+    const std::optional<Monto> importe = ImporteDeTexto(texto);
     return importe ? importe->aDouble() : 0.0;
 }
 

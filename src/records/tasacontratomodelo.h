@@ -59,12 +59,10 @@ public:
     // (0 when the box does not hold a number) and the trimmed detail.
     TTasaContrato aceptar() const;
 
-    // What the amount box lets through while typing: digits, one full stop
-    // and a leading minus.
-    static QString patronMonto();
     // The amount box's text for a stored amount ("0" for none).
     static QString textoMonto(double monto);
-    // The box's text as an amount; 0 when it is not a number.
+    // The box's text as an amount; 0 when it is not a number. Raises
+    // ErrorConversion beyond the amount limit.
     static double montoDeTexto(const QString &texto);
 
     static QString textoAtencion();

@@ -18,8 +18,8 @@ public:
     enum Para { Inquilino = 1, Propietario = 2 };
     enum Tipo { Adicional = 1, Descuento = 2 };
 
-    qint32 id = 0;
-    qint32 idliquidacion = 0;
+    qint64 id = 0;
+    qint64 idliquidacion = 0;
     double monto = 0;
     QString concepto;
     qint32 para = Inquilino;

@@ -94,8 +94,8 @@ ListaLiquidaciones leerLista(BaseDatos &db, const QString &sql, const Parametros
 TAdicionalDescuento leerItem(const QSqlQuery &q)
 {
     TAdicionalDescuento a;
-    a.id = q.value(0).toInt();
-    a.idliquidacion = q.value(1).toInt();
+    a.id = q.value(0).toLongLong();
+    a.idliquidacion = q.value(1).toLongLong();
     a.monto = q.value(2).toDouble();
     a.concepto = q.value(3).toString();
     a.para = q.value(4).toInt();
@@ -200,7 +200,7 @@ void darAltaListaAdicionalesDescuentos(BaseDatos &db, qint64 idliquidacion, cons
 {
     ListaAdicionalesDescuentos copia = lista;
     for (TAdicionalDescuento &a : copia)
-        a.idliquidacion = static_cast<qint32>(idliquidacion);
+        a.idliquidacion = idliquidacion;
     darAltaListaAdicionalesDescuentos(db, copia);
 }
 
@@ -229,7 +229,7 @@ ListaAdicionalesDescuentos obtenerListaAdicionalesDescuentos(qint64 idliquidacio
     ListaAdicionalesDescuentos lista;
     for (const TTasaContrato &s : servicios) {
         TAdicionalDescuento item;
-        item.idliquidacion = static_cast<qint32>(idliquidacion);
+        item.idliquidacion = idliquidacion;
         item.monto = s.monto;
         item.concepto = (QStringLiteral("[") + GetNombreTasa(impuestos, s.idtipotasa) + QStringLiteral("] ") + s.detalle)
                             .trimmed();

@@ -334,7 +334,7 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     for (size_t i = 0; i < propietarios.size(); ++i)
         d.propietarios.push_back(
             panelPersona(propietarios[i], TPersona::Propietario, QStringLiteral("Propietario %1").arg(i + 1)));
-    const qint32 garantes[] = {c.idgarante1, c.idgarante2, c.idgarante3};
+    const qint64 garantes[] = {c.idgarante1, c.idgarante2, c.idgarante3};
     for (size_t i = 0; i < inquilinos.size(); ++i)
         d.personasHoja.emplace_back(QStringLiteral("Inquilino %1").arg(i + 1), inquilinos[i]);
     for (size_t i = 0; i < propietarios.size(); ++i)

@@ -62,7 +62,7 @@ struct FilaGrillaLiquidaciones {
     enum class Estado { Saldado, Debe, PagadoDeMas };
 
     Tipo tipo = Tipo::Primera;
-    qint32 idliquidacion = 0;
+    qint64 idliquidacion = 0;
     QString mes_pago;
     QStringList celdas;  // one per column; a display text uses '\n' for its line breaks
     int franja = 0;      // 0 and 1 alternate over the data rows

@@ -175,14 +175,14 @@ qint64 GuardarLiquidacionAlta(TDModule1 &modulo, const TContrato &contrato, TLiq
     // Inserted with cuota and fecha_modificacion NULL and completed below; an
     // older file may still hold such a row from an interrupted save, which
     // the start-up repair removes.
-    l.id = static_cast<qint32>(db.insertar(
+    l.id = db.insertar(
         QStringLiteral("INSERT INTO liquidaciones (idcontrato, fecha_alta, mes_pago, fechahora_modificacion,"
                        " fechahora_creacion, fecha_vencimiento_liquidacion) VALUES (:idcontrato, :fecha_alta, :mes_pago,"
                        " CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, :vencimiento)"),
         {{QStringLiteral(":idcontrato"), l.idcontrato},
          {QStringLiteral(":fecha_alta"), l.fecha_alta},
          {QStringLiteral(":mes_pago"), l.mes_pago},
-         {QStringLiteral(":vencimiento"), l.fecha_vencimiento_liquidacion}}));
+         {QStringLiteral(":vencimiento"), l.fecha_vencimiento_liquidacion}});
     const qint64 idPrimera = IdPrimeraLiquidacionMes(db, l.idcontrato, l.mes_pago);
     modulo.NuevaAccionHistorial(TextoAltaLiquidacion(l.id, l.mes_pago), l.idcontrato, l.id);
 

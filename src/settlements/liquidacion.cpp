@@ -66,9 +66,9 @@ int TLiquidacion::GetCantidadLiquidacionesMes(const ListaLiquidaciones &lista, c
     return cantidad;
 }
 
-qint32 TLiquidacion::GetIDPrimeraLiquidacionMes(const ListaLiquidaciones &lista, const QString &mes_pago)
+qint64 TLiquidacion::GetIDPrimeraLiquidacionMes(const ListaLiquidaciones &lista, const QString &mes_pago)
 {
-    qint32 primera = -1;
+    qint64 primera = -1;
     porCadaFilaDelMes(lista, mes_pago, [&primera](const TLiquidacion &l) {
         if (primera == -1 || l.id < primera)
             primera = l.id;
@@ -85,7 +85,7 @@ const TLiquidacion *TLiquidacion::GetLiquidacion(const ListaLiquidaciones &lista
     return nullptr;
 }
 
-const TLiquidacion *TLiquidacion::GetLiquidacionPorId(const ListaLiquidaciones &lista, qint32 id)
+const TLiquidacion *TLiquidacion::GetLiquidacionPorId(const ListaLiquidaciones &lista, qint64 id)
 {
     for (const TLiquidacion &l : lista) {
         if (l.id == id)

@@ -37,8 +37,8 @@ public:
     // tipo_factura_honorarios
     enum TipoFactura { SinFactura = 0, FacturaA = 1, FacturaB = 2, FacturaC = 3 };
 
-    qint32 id = 0;
-    qint32 idcontrato = 0;
+    qint64 id = 0;
+    qint64 idcontrato = 0;
     QString mes_pago;
     qint32 cuota = 0;
     Monto monto_alquiler;
@@ -65,8 +65,8 @@ public:
     QString notasInquilinoAuto;
     QString notasPropietarioManual;
     QString notasPropietarioAuto;
-    qint32 idcuentapago_inquilino = 0;
-    qint32 idcuentapago_propietario = 0;
+    qint64 idcuentapago_inquilino = 0;
+    qint64 idcuentapago_propietario = 0;
     QString fechahora_modificacion;
     QString fechahora_creacion;
     bool pago_asegurado = false;
@@ -83,11 +83,11 @@ public:
     // Aggregates of a month over a list ----------------------------------
     static int GetCantidadLiquidacionesMes(const ListaLiquidaciones &lista, const QString &mes_pago);
     // Smallest id among the month's rows; -1 when it has none.
-    static qint32 GetIDPrimeraLiquidacionMes(const ListaLiquidaciones &lista, const QString &mes_pago);
+    static qint64 GetIDPrimeraLiquidacionMes(const ListaLiquidaciones &lista, const QString &mes_pago);
     // The first row of the month in list order; null when absent.
     static const TLiquidacion *GetLiquidacion(const ListaLiquidaciones &lista, const QString &mes_pago);
     // The row with that id; null when absent.
-    static const TLiquidacion *GetLiquidacionPorId(const ListaLiquidaciones &lista, qint32 id);
+    static const TLiquidacion *GetLiquidacionPorId(const ListaLiquidaciones &lista, qint64 id);
     // TotalAPagar of the month's first settlement (smallest id); 0 without rows.
     static Monto GetTotalAPagarMes(const ListaLiquidaciones &lista, const QString &mes_pago);
     // Sum of monto_pagado of the month's rows, rounded to cents.

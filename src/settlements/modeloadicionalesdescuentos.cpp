@@ -1,27 +1,13 @@
 #include "settlements/modeloadicionalesdescuentos.h"
 
-#include "core/monto.h"
+#include "core/entradas.h"
+#include "core/errorconversion.h"
 #include "records/tasa.h"
 #include "settlements/liquidacion.h"
 
 #include <algorithm>
 
 namespace tenvora {
-
-bool EsEntradaMonto(const QString &texto)
-{
-    int puntos = 0;
-    int menos = 0;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('.'))
-            ++puntos;
-        else if (c == QLatin1Char('-'))
-            ++menos;
-        else if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return puntos <= 1 && menos <= 1;
-}
 
 ModeloAdicionalesDescuentos::ModeloAdicionalesDescuentos(int para, int tipo, const QString &mesPago,
                                                          const QString &simbolo, qint64 idliquidacionPrimera,
@@ -64,7 +50,7 @@ QString ModeloAdicionalesDescuentos::etiquetaFila(int fila)
 
 bool ModeloAdicionalesDescuentos::setMonto(int i, const QString &texto)
 {
-    if (!EsEntradaMonto(texto))
+    if (!AdmiteEntrada(ReglaEntrada::Importe, texto))
         return false;
     m_filas.at(static_cast<std::size_t>(i)).monto = texto;
     return true;
@@ -83,9 +69,13 @@ void ModeloAdicionalesDescuentos::limpiar(int i)
 QString ModeloAdicionalesDescuentos::subtotal() const
 {
     Monto total;
-    for (const Fila &f : m_filas) {
-        if (const std::optional<Monto> monto = Monto::desdeTexto(f.monto.trimmed()))
-            total += *monto;
+    try {
+        for (const Fila &f : m_filas) {
+            if (const std::optional<Monto> monto = ImporteDeTexto(f.monto))
+                total += *monto;
+        }
+    } catch (const ErrorConversion &e) {
+        return e.mensaje();
     }
     return m_simbolo + QLatin1Char(' ') + total.textoCorto();
 }
@@ -100,7 +90,14 @@ bool ModeloAdicionalesDescuentos::aceptar(QString *error)
             continue;
         Monto importe;
         if (!monto.isEmpty()) {
-            const std::optional<Monto> leido = Monto::desdeTexto(monto);
+            std::optional<Monto> leido;
+            try {
+                leido = ImporteDeTexto(monto);
+            } catch (const ErrorConversion &e) {
+                if (error)
+                    *error = QStringLiteral("El monto del Item #%1: %2").arg(i + 1).arg(e.mensaje());
+                return false;
+            }
             if (!leido) {
                 if (error)
                     *error = QStringLiteral("El monto del Item #%1 (\"%2\") no es un importe válido.").arg(i + 1).arg(monto);
@@ -109,7 +106,7 @@ bool ModeloAdicionalesDescuentos::aceptar(QString *error)
             importe = *leido;
         }
         TAdicionalDescuento item;
-        item.idliquidacion = static_cast<qint32>(m_idliquidacionPrimera);
+        item.idliquidacion = m_idliquidacionPrimera;
         item.monto = importe.aDouble();
         item.concepto = f.concepto;
         item.para = m_para;

@@ -72,8 +72,4 @@ private:
     ListaAdicionalesDescuentos m_items;
 };
 
-// The rule of the amount boxes of the payment screens: digits, at most one
-// full stop and at most one minus sign.
-bool EsEntradaMonto(const QString &texto);
-
 }  // namespace tenvora

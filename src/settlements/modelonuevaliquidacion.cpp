@@ -4,6 +4,7 @@
 #include "core/basedatos.h"
 #include "core/consultas.h"
 #include "core/dmodule1.h"
+#include "core/entradas.h"
 #include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/moneda.h"
@@ -16,6 +17,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace tenvora {
 
 namespace {
@@ -23,18 +26,6 @@ namespace {
 using Campo = ModeloNuevaLiquidacion::Campo;
 
 constexpr int kAniosAlrededor = 3;
-
-bool soloDigitos(const QString &texto, int puntosPermitidos)
-{
-    int puntos = 0;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('.'))
-            ++puntos;
-        else if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return puntos <= puntosPermitidos;
-}
 
 QString textoMonto(Monto monto)
 {
@@ -265,7 +256,7 @@ QStringList ModeloNuevaLiquidacion::meses()
 
 const TLiquidacion *ModeloNuevaLiquidacion::primeraDelMes(const QString &mesPago) const
 {
-    const qint32 id = TLiquidacion::GetIDPrimeraLiquidacionMes(m_liquidaciones, mesPago);
+    const qint64 id = TLiquidacion::GetIDPrimeraLiquidacionMes(m_liquidaciones, mesPago);
     return id < 0 ? nullptr : TLiquidacion::GetLiquidacionPorId(m_liquidaciones, id);
 }
 
@@ -440,12 +431,12 @@ bool ModeloNuevaLiquidacion::admiteTexto(Campo campo, const QString &texto)
     case Campo::AdicionalesPropietario:
     case Campo::DescuentosPropietario:
     case Campo::MontoPagado:
-        return EsEntradaMonto(texto);
+        return AdmiteEntrada(ReglaEntrada::Importe, texto);
     case Campo::MontoAdmin:
     case Campo::MontoPunitorios:
-        return soloDigitos(texto, 1);
+        return AdmiteEntrada(ReglaEntrada::Decimal, texto);
     case Campo::DiasPunitorios:
-        return soloDigitos(texto, 0);
+        return AdmiteEntrada(ReglaEntrada::Digitos, texto);
     case Campo::NotasInquilinoAuto:
     case Campo::NotasPropietarioAuto:
         return false;
@@ -564,22 +555,22 @@ void ModeloNuevaLiquidacion::calcularPunitorios()
         m_avisador.informar(kFaltanDias);
         return;
     }
-    bool diasOk = false;
-    const int cantidad = dias.toInt(&diasOk);
-    const std::optional<Monto> alquiler = Monto::desdeTexto(texto(Campo::MontoAlquiler).trimmed());
-    const std::optional<Monto> tasa = Monto::desdeTexto(texto(Campo::MontoPunitorios).trimmed());
-    if (!diasOk || !alquiler || !tasa) {
+    const std::optional<qint64> cantidad = EnteroDeTexto(dias);
+    const std::optional<Monto> alquiler = ImporteDeTexto(texto(Campo::MontoAlquiler));
+    const std::optional<Monto> tasa = ImporteDeTexto(texto(Campo::MontoPunitorios));
+    if (!cantidad || *cantidad > std::numeric_limits<int>::max() || !alquiler || !tasa) {
         m_avisador.error(kErrorCalculoPunitorios);
         return;
     }
-    ref(Campo::Punitorios) = textoMonto(CalcularMontoPunitorios(*alquiler, cantidad, *tasa, m_tipoMontoPunitorios));
+    ref(Campo::Punitorios) =
+        textoMonto(CalcularMontoPunitorios(*alquiler, static_cast<int>(*cantidad), *tasa, m_tipoMontoPunitorios));
 }
 
 void ModeloNuevaLiquidacion::completarMontoPagado()
 {
     Monto total;
     for (Campo c : {Campo::MontoAlquiler, Campo::Punitorios, Campo::AdicionalesInquilino, Campo::DescuentosInquilino}) {
-        const std::optional<Monto> valor = Monto::desdeTexto(texto(c).trimmed());
+        const std::optional<Monto> valor = ImporteDeTexto(texto(c));
         if (!valor) {
             ref(Campo::MontoPagado) = QStringLiteral("0");
             return;
@@ -721,7 +712,12 @@ TLiquidacion ModeloNuevaLiquidacion::LeerDialogoLiquidacion() const
         const QString valor = texto(campo).trimmed();
         if (vacioEsCero && valor.isEmpty())
             return Monto();
-        const std::optional<Monto> leido = Monto::desdeTexto(valor);
+        std::optional<Monto> leido;
+        try {
+            leido = ImporteDeTexto(valor);
+        } catch (const ErrorConversion &e) {
+            throw ErrorConversion(etiquetaCampo(campo) + QStringLiteral(": ") + e.mensaje());
+        }
         if (!leido)
             throw ErrorConversion(etiquetaCampo(campo) + QStringLiteral(": \"") + valor +
                                   QStringLiteral("\" no es un importe válido."));
@@ -739,7 +735,7 @@ TLiquidacion ModeloNuevaLiquidacion::LeerDialogoLiquidacion() const
     };
 
     TLiquidacion l;
-    l.id = m_modo == Modo::Mod ? static_cast<qint32>(m_idliquidacion) : 0;
+    l.id = m_modo == Modo::Mod ? m_idliquidacion : 0;
     l.idcontrato = m_contrato.id;
     l.mes_pago = mesPago();
     l.cuota = 0;

@@ -99,7 +99,7 @@ public:
     QString textoModo() const { return m_modo == Modo::Alta ? QStringLiteral("alta") : QStringLiteral("mod"); }
     QString titulo() const { return m_titulo; }
     const TContrato &contrato() const { return m_contrato; }
-    qint32 idcontrato() const { return m_contrato.id; }
+    qint64 idcontrato() const { return m_contrato.id; }
     qint64 idliquidacion() const { return m_idliquidacion; }
     qint64 idliquidacionPrimera() const { return m_idliquidacionPrimera; }
     const TLiquidacion &liquidacionInicial() const { return m_liquidacionInicial; }

@@ -31,17 +31,24 @@ qint32 getNroReciboProximo(BaseDatos &db)
 {
     const QString texto = ConfiguracionOficina(db).leer(kColumnaNumero).trimmed();
     bool ok = false;
-    const qint32 numero = texto.toInt(&ok);
+    const qint64 numero = texto.toLongLong(&ok);
     if (!ok)
         throw ErrorConversion(QStringLiteral("El próximo número de recibo (\"%1\") no es un número entero.").arg(texto));
-    return numero;
+    if (numero > kNroReciboMaximo)
+        throw ErrorConversion(QStringLiteral("Se agotaron los números de recibo: el próximo (%1) supera el mayor "
+                                             "posible (%2).")
+                                  .arg(numero)
+                                  .arg(kNroReciboMaximo));
+    return static_cast<qint32>(numero);
 }
 
 qint32 getAndIncNroRecibo(BaseDatos &db)
 {
     Transaccion transaccion(db, Transaccion::Tipo::Inmediata);
     const qint32 numero = getNroReciboProximo(db);
-    ConfiguracionOficina(db).escribir(kColumnaNumero, QString::number(numero + 1));
+    // After the largest number the counter holds one more, which no later
+    // read hands out.
+    ConfiguracionOficina(db).escribir(kColumnaNumero, QString::number(static_cast<qint64>(numero) + 1));
     transaccion.confirmar();
     return numero;
 }
@@ -87,12 +94,12 @@ ListaRecibos getRecibos(BaseDatos &db, const QString &campo, const QVariant &val
                     .arg(campo),
                 {{QStringLiteral(":valor"), valor}}, [&lista](const QSqlQuery &q) {
                     TRecibo r;
-                    r.id = q.value(0).toInt();
+                    r.id = q.value(0).toLongLong();
                     r.idtiporecibo = q.value(1).toInt();
                     r.fecha = q.value(2).toString();
                     r.recibo_numero = q.value(3).toInt();
-                    r.idcontrato = q.value(4).toInt();
-                    r.idliquidacion = q.value(5).toInt();
+                    r.idcontrato = q.value(4).toLongLong();
+                    r.idliquidacion = q.value(5).toLongLong();
                     r.periodo = q.value(6).toString();
                     lista.push_back(r);
                 });

@@ -17,12 +17,12 @@ class TRecibo {
 public:
     static constexpr qint32 kTipoReciboInquilino = 1;
 
-    qint32 id = 0;
+    qint64 id = 0;
     qint32 idtiporecibo = kTipoReciboInquilino;
     QString fecha;  // issue date and time yyyymmddhhmmss
     qint32 recibo_numero = 0;
-    qint32 idcontrato = 0;
-    qint32 idliquidacion = 0;  // the settlement row printed
+    qint64 idcontrato = 0;
+    qint64 idliquidacion = 0;  // the settlement row printed
     QString periodo;           // its mes_pago
 
     friend bool operator==(const TRecibo &, const TRecibo &) = default;
@@ -35,9 +35,12 @@ using ListaRecibos = std::vector<TRecibo>;
 // hand out. It only grows, one per tenant receipt printed; nothing resets or
 // reuses numbers.
 
+// Receipt numbers are 32-bit; the counter never wraps around to negatives.
+inline constexpr qint64 kNroReciboMaximo = 2147483647;
+
 // The next number, as stored. Raises ErrorConversion when the office has no
-// configuracion row or the value is not a whole number: handing out a made-up
-// number would break the sequence.
+// configuracion row, the value is not a whole number or it is beyond
+// kNroReciboMaximo: handing out a made-up number would break the sequence.
 qint32 getNroReciboProximo(BaseDatos &db);
 // Reads the next number n, stores n + 1 and returns n, in one immediate
 // transaction (joining the caller's when one is open).

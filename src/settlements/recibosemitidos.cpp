@@ -59,7 +59,7 @@ FilaReciboEmitido ModeloRecibosEmitidos::filaDeArchivo(const QString &ruta, cons
     const QString periodo = partes.value(3);
     const QString fecha = partes.value(4);
     const QString hora = partes.value(5);
-    fila.idliquidacion = parte2.toInt();
+    fila.idliquidacion = parte2.toLongLong();
     fila.fechaEmision = FechaDDMMAAAA(fecha) + QLatin1Char(' ') + HoraConFormato(hora);
     fila.mesPago = periodo;
     fila.periodo = periodo.size() == 6 ? NombreMesAnio(periodo) : periodo;

@@ -23,7 +23,7 @@ struct FilaReciboEmitido {
     QString archivo;       // the file name
     QString ruta;          // full path (hidden column)
     QString claveOrden;    // yyyymmddhhmmss (hidden column)
-    qint32 idliquidacion = 0;
+    qint64 idliquidacion = 0;
 };
 
 // The issued-receipts list of a contract without its window. Printing saves

@@ -111,7 +111,7 @@ TLiquidacion LiquidacionProyectada(const TContrato &contrato, const QString &mes
 ListaLiquidaciones ProyectarLiquidacionesContrato(const TContrato &contrato, const ListaLiquidaciones &reales,
                                                   const TotalesServiciosFijos &servicios, const QDate &hoy)
 {
-    qint32 proximoId = 0;
+    qint64 proximoId = 0;
     for (const TLiquidacion &l : reales)
         proximoId = std::max(proximoId, l.id);
     const QString fechaHoy = textoAAAAMMDD(hoy);

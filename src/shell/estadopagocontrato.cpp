@@ -28,7 +28,7 @@ CifrasMes CargarCifrasMes(BaseDatos &db, const QString &periodo)
     db.recorrer(QStringLiteral("SELECT idcontrato, monto_alquiler, punitorios, adicionales, descuentos, monto_pagado"
                                " FROM liquidaciones WHERE mes_pago = :periodo ORDER BY id"),
                 {{QStringLiteral(":periodo"), periodo}}, [&cifras](const QSqlQuery &q) {
-                    const qint32 idcontrato = q.value(0).toInt();
+                    const qint64 idcontrato = q.value(0).toLongLong();
                     auto [it, primera] = cifras.try_emplace(idcontrato);
                     if (primera)
                         it->second.adeudado = montoDe(q.value(1)) + montoDe(q.value(2)) + montoDe(q.value(3)) -

@@ -21,7 +21,7 @@ struct CifrasMesContrato {
 };
 
 // The settlement figures of every contract for one month (mes_pago), read in one query.
-using CifrasMes = std::unordered_map<qint32, CifrasMesContrato>;
+using CifrasMes = std::unordered_map<qint64, CifrasMesContrato>;
 CifrasMes CargarCifrasMes(BaseDatos &db, const QString &periodo);
 
 enum class EstadoPago { Cobrado, Deudor, Moroso };

@@ -28,8 +28,8 @@ struct InmuebleLista {
     QString numero;
     QString piso;
     QString depto;
-    qint32 idpropietario = 0;
-    qint32 idpropietario2 = 0;
+    qint64 idpropietario = 0;
+    qint64 idpropietario2 = 0;
 };
 
 constexpr std::array<int, ListaContratos::CantidadColumnas> kAnchos = {80,  80,  80,  140, 140, 120, 120, 100, 120,
@@ -123,23 +123,23 @@ std::vector<ColumnaLista> ListaContratos::columnasIniciales()
 
 void ListaContratos::cargar(BaseDatos &db)
 {
-    QHash<qint32, PersonaLista> personas;
+    QHash<qint64, PersonaLista> personas;
     db.recorrer(QStringLiteral("SELECT id, nombre, apellido, telefono_1, apodo FROM personas"), {},
                 [&personas](const QSqlQuery &q) {
-                    personas.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toString(),
+                    personas.insert(q.value(0).toLongLong(), {q.value(1).toString(), q.value(2).toString(),
                                                          q.value(3).toString(), q.value(4).toString()});
                 });
-    QHash<qint32, InmuebleLista> inmuebles;
+    QHash<qint64, InmuebleLista> inmuebles;
     db.recorrer(QStringLiteral("SELECT id, calle, numero, piso, depto, idpropietario, idpropietario2 FROM inmuebles"),
                 {}, [&inmuebles](const QSqlQuery &q) {
-                    inmuebles.insert(q.value(0).toInt(),
+                    inmuebles.insert(q.value(0).toLongLong(),
                                      {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                      q.value(4).toString(), q.value(5).toInt(), q.value(6).toInt()});
+                                      q.value(4).toString(), q.value(5).toLongLong(), q.value(6).toLongLong()});
                 });
     ContratosEnMemoria contratos;
     contratos.cargar(db);
 
-    const auto persona = [&personas](qint32 id) -> const PersonaLista * {
+    const auto persona = [&personas](qint64 id) -> const PersonaLista * {
         const auto it = personas.constFind(id);
         return it == personas.constEnd() ? nullptr : &*it;
     };
@@ -328,7 +328,7 @@ void AplicarSeleccionColumnas(std::vector<ColumnaLista> &columnas, const std::ve
     }
 }
 
-void FijarResaltadoContrato(BaseDatos &db, qint32 idcontrato, int resaltar)
+void FijarResaltadoContrato(BaseDatos &db, qint64 idcontrato, int resaltar)
 {
     db.ejecutar(QStringLiteral("UPDATE contratos SET resaltar = :resaltar WHERE id = :id"),
                 {{QStringLiteral(":resaltar"), std::clamp(resaltar, 0, 5)}, {QStringLiteral(":id"), idcontrato}});

@@ -70,7 +70,7 @@ public:
     int cantidad() const { return static_cast<int>(m_filas.size()); }
     const FilaContrato &fila(int i) const { return m_filas[static_cast<size_t>(i)]; }
     // The row of a contract; -1 when it is not listed.
-    int filaDeContrato(qint32 idcontrato) const { return m_indicePorId.value(idcontrato, -1); }
+    int filaDeContrato(qint64 idcontrato) const { return m_indicePorId.value(idcontrato, -1); }
 
     // Header order of two rows for a column: numbers as numbers, dates as
     // dates, texts case-insensitive; "Notas" never orders. Negative, 0, positive.
@@ -86,7 +86,7 @@ private:
 
     // In folder-number order. Mutable: periods are filled in on first use.
     mutable std::vector<FilaContrato> m_filas;
-    QHash<qint32, int> m_indicePorId;
+    QHash<qint64, int> m_indicePorId;
 };
 
 // The column chooser's answer, entry i being the column at position i when
@@ -98,7 +98,7 @@ void AplicarSeleccionColumnas(std::vector<ColumnaLista> &columnas, const std::ve
 inline bool ColumnaMarcada(const ColumnaLista &c) { return c.ancho > 9; }
 
 // The highlight (0 none, 1 to 5) of a contract.
-void FijarResaltadoContrato(BaseDatos &db, qint32 idcontrato, int resaltar);
+void FijarResaltadoContrato(BaseDatos &db, qint64 idcontrato, int resaltar);
 
 // The contract list written as the list's CSV: visible columns in position
 // order, every full stop turned into a comma. False when it cannot be written.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -99,7 +100,10 @@ TEST_F(PagosCliTest, DatosMalosSeRechazanSinCambiarNada)
     };
     const std::vector<Caso> casos = {
         {{"liquidar", c(), "202404", "--pagado", "abc"}, 1, "--pagado: \"abc\" no es un importe válido."},
-        {{"liquidar", c(), "202404", "--pagado", "5-3"}, 1, "Monto Pagado: \"5-3\" no es un importe válido."},
+        {{"liquidar", c(), "202404", "--pagado", "-"}, 1, "Monto Pagado: \"-\" no es un importe válido."},
+        {{"liquidar", c(), "202404", "--pagado", "500000000000000"}, 1, "Monto Pagado: El importe es demasiado grande."},
+        {{"liquidar", c(), "202404", "--pagado", "1", "--punitorios", "1000000000000"}, 1,
+         "Punitorios: El importe es demasiado grande."},
         {{"liquidar", c(), "202404", "--pagado", "1", "--punitorios", "mucho"}, 1,
          "--punitorios: \"mucho\" no es un importe válido."},
         {{"liquidar", c(), "202404", "--pagado", "1", "--fecha", "31/02/2024"}, 1,
@@ -126,6 +130,52 @@ TEST_F(PagosCliTest, DatosMalosSeRechazanSinCambiarNada)
     EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM liquidaciones"), 0);
     EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE '%Liquidacion%'"), 0);
     EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM recibos"), 0);
+}
+
+// Two payments of the largest amount a box takes: the month's total paid and
+// what is left to pay are exact, never a wrapped-around debt.
+TEST_F(PagosCliTest, DosPagosDelMayorImporteSumanExacto)
+{
+    qint64 segunda = 0;
+    for (int i = 0; i < 2; ++i) {
+        const Corrida r = correr({"liquidar", c(), "202404", "--pagado", "999999999999.99"});
+        ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
+        segunda = r.json().value("idliquidacion").toInteger();
+    }
+    const Corrida mes = correr({"mes", c(), "202404"});
+    ASSERT_EQ(mes.estado, 0) << mes.errores.toStdString();
+    EXPECT_EQ(mes.json().value("totalPagado").toDouble(), 1999999999999.98);
+    const double totalAPagar = mes.json().value("totalAPagar").toDouble();
+    EXPECT_GT(totalAPagar, 0);
+    EXPECT_EQ(columna(segunda, "monto_resta").toDouble(), totalAPagar - 999999999999.99);
+}
+
+// Ids past 32 bits travel whole: a contract and a settlement whose ids cut to
+// 32 bits would name the first contract's rows are paid and deleted as
+// themselves.
+TEST_F(PagosCliTest, IdsDeMasDe32BitsLleganEnterosALaFilaJusta)
+{
+    const qint64 idChica = correr({"liquidar", c(), "202404", "--pagado", "100"}).json().value("idliquidacion").toInteger();
+    const qint64 grande = (qint64(1) << 32) + idcontrato;
+    const qint64 otro = oficina.contrato();
+    const Parametros ids{{":grande", grande}, {":otro", otro}};
+    oficina.db().ejecutar("UPDATE contratos SET id = :grande WHERE id = :otro", ids);
+    oficina.db().ejecutar("UPDATE precios_alquiler SET idcontrato = :grande WHERE idcontrato = :otro", ids);
+    oficina.db().ejecutar("UPDATE sqlite_sequence SET seq = :seq WHERE name = 'liquidaciones'",
+                          {{":seq", (qint64(1) << 32) + idChica - 1}});
+
+    const Corrida pago = correr({"liquidar", QString::number(grande), "202404", "--pagado", "500"});
+    ASSERT_EQ(pago.estado, 0) << pago.errores.toStdString();
+    const qint64 idGrande = pago.json().value("idliquidacion").toInteger();
+    EXPECT_EQ(idGrande, (qint64(1) << 32) + idChica);
+    EXPECT_EQ(columna(idGrande, "idcontrato").toLongLong(), grande);
+    EXPECT_EQ(columna(idGrande, "monto_pagado").toDouble(), 500);
+    EXPECT_EQ(columna(idChica, "monto_pagado").toDouble(), 100);
+
+    const Corrida borrado = correr({"borrar-liquidacion", QString::number(idGrande)});
+    ASSERT_EQ(borrado.estado, 0) << borrado.errores.toStdString();
+    EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones WHERE id = %1").arg(idGrande)), 0);
+    EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones WHERE id = %1").arg(idChica)), 1);
 }
 
 TEST_F(PagosCliTest, BorrarLiquidacionYNumerosDeRecibo)

@@ -69,6 +69,24 @@ TEST_F(TenvoraCliTest, UsageErrorsExitWithTwoAndChangeNothing)
     EXPECT_FALSE(QFile::exists(oficina.archivoBase()));
 }
 
+TEST_F(TenvoraCliTest, ArgumentsThatAreNotUtf8AreRefusedBeforeAnythingRuns)
+{
+    Salida s;
+    QTextStream out(&s.salida);
+    QTextStream err(&s.errores);
+    s.estado = TenvoraCli().ejecutar(QList<QByteArray>{"crear-oficina", "--demo", QByteArray("Mar\xeda")}, out, err);
+    err.flush();
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_TRUE(s.errores.startsWith("El argumento 3 no es un texto válido (UTF-8)")) << s.errores.toStdString();
+    EXPECT_TRUE(s.salida.isEmpty());
+    EXPECT_FALSE(QFile::exists(oficina.archivoBase()));
+
+    // Valid UTF-8 goes through as text.
+    s.estado = TenvoraCli().ejecutar(QList<QByteArray>{"crear-oficina"}, out, err);
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_TRUE(QFile::exists(oficina.archivoBase()));
+}
+
 TEST_F(TenvoraCliTest, CreatesTheOfficeOnceAndRefusesASecondTime)
 {
     const Salida primera = correr({"--hoy", "20260115", "crear-oficina", "--demo"});

@@ -51,6 +51,32 @@ TEST(MontoFijo, ReadsDoublesAndTextsExactly)
     EXPECT_THROW(Monto::desdeValorBase(QVariant(QStringLiteral("x"))), ErrorConversion);
 }
 
+TEST(MontoFijo, NeverWrapsAround)
+{
+    const Monto tope = Monto::desdeDiezmilesimos(std::numeric_limits<qint64>::max());
+    const Monto piso = Monto::desdeDiezmilesimos(std::numeric_limits<qint64>::min());
+    const Monto uno = Monto::desdeDiezmilesimos(1);
+    EXPECT_THROW(tope + uno, ErrorConversion);
+    EXPECT_THROW(piso - uno, ErrorConversion);
+    EXPECT_THROW(-piso, ErrorConversion);
+    EXPECT_THROW(Monto::kMaximo * 1000, ErrorConversion);
+    EXPECT_THROW(Monto::desdeEntero(1000000000000000), ErrorConversion);
+    EXPECT_THROW(tope.porcentaje(Monto::desdeEntero(200)), ErrorConversion);
+    try {
+        Monto total = tope;
+        total += uno;
+        FAIL();
+    } catch (const ErrorConversion &e) {
+        EXPECT_EQ(e.mensaje(), "El importe es demasiado grande.");
+    }
+    // Hundreds of the largest amounts a box takes still add up exactly.
+    Monto suma;
+    for (int i = 0; i < 900; ++i)
+        suma += Monto::kMaximo;
+    EXPECT_EQ(suma.diezmilesimos(), qint64(900) * 9999999999999900);
+    EXPECT_EQ((suma - suma).diezmilesimos(), 0);
+}
+
 TEST(MontoFijo, SumsExactlyWhereDoublesDrift)
 {
     Monto total;

@@ -116,7 +116,7 @@ TEST_F(CargaContratosTest, EnMemoriaArmaElMismoObjetoQueLaCargaDeUno)
     ContratosEnMemoria memoria;
     memoria.cargar(db);
     EXPECT_EQ(memoria.cantidad(), 4);
-    EXPECT_EQ(memoria.ids(), (std::vector<qint32>{qint32(a), qint32(b), qint32(malo), qint32(c)}));
+    EXPECT_EQ(memoria.ids(), (std::vector<qint64>{a, b, malo, c}));
     for (const qint64 id : {a, b, c}) {
         const std::optional<TContrato> enMemoria = memoria.ObtenerContratoMem(id);
         ASSERT_TRUE(enMemoria) << id;

@@ -646,22 +646,8 @@ TEST_F(EditorContratoTest, DurationSetsTheEndOneDayBeforeTheMonthsAreUp)
     EXPECT_EQ(EditorContrato::mesesDeDuracion(7), 72);
 }
 
-TEST_F(EditorContratoTest, BoxesTakeWhatTheyShould)
+TEST_F(EditorContratoTest, ChoiceListsAndTheirStoredCodes)
 {
-    struct Caso {
-        QString texto;
-        bool monto;
-        bool digitos;
-    };
-    const std::vector<Caso> casos = {
-        {"", true, true},        {"12", true, true},      {"-12.5", true, false}, {"12.55", true, false},
-        {"12.555", false, false}, {"1-2", false, false},  {"--1", false, false},  {"1.2.3", false, false},
-        {"12,5", false, false},  {".5", true, false},     {"-", true, false},     {"a", false, false},
-    };
-    for (const Caso &c : casos) {
-        EXPECT_EQ(EditorContrato::esEntradaMonto(c.texto), c.monto) << c.texto.toStdString();
-        EXPECT_EQ(EditorContrato::esEntradaDigitos(c.texto), c.digitos) << c.texto.toStdString();
-    }
     EXPECT_EQ(EditorContrato::opcionesFrecuencia().size(), 7);
     EXPECT_EQ(EditorContrato::mesesDeFrecuencia(6), 12);
     EXPECT_EQ(EditorContrato::posicionDeFrecuencia(4), 4);

@@ -110,13 +110,6 @@ TEST(ModeloNuevoPeriodo, ModificarBloqueaLasCuotas)
     EXPECT_EQ(*modelo.rango(), (TMontoAlquiler{13, 24, 1100, 200, 1300}));
 }
 
-TEST(ModeloNuevoPeriodo, CajasNumericasSoloAceptanDigitos)
-{
-    for (const char *texto : {"", "0", "123"})
-        EXPECT_TRUE(ModeloNuevoPeriodo::esEntradaNumerica(texto)) << texto;
-    for (const char *texto : {"-1", "1.5", "1 000", "+3", "１２"})
-        EXPECT_FALSE(ModeloNuevoPeriodo::esEntradaNumerica(QString::fromUtf8(texto))) << texto;
-}
 
 }  // namespace
 }  // namespace tenvora

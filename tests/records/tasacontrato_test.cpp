@@ -4,7 +4,7 @@
 
 #include "records/serviciosprueba.h"
 
-#include <QRegularExpression>
+#include "core/errorconversion.h"
 
 #include <gtest/gtest.h>
 
@@ -94,26 +94,24 @@ TEST(TasaContratoModelo, AceptarYLimpiar)
     EXPECT_EQ(aceptada.monto, 0.0);
 }
 
+// What Aceptar keeps of the amount box (the box itself takes ReglaEntrada::Importe).
 TEST(TasaContratoModelo, MontoDelCuadro)
 {
     struct Caso {
         const char *texto;
-        bool pasa;      // the box lets it through while typing
-        const char *monto;  // what Aceptar keeps
+        const char *monto;
     };
     const std::vector<Caso> casos = {
-        {"1500", true, "1500.00"},   {"1500.5", true, "1500.50"}, {"-20.25", true, "-20.25"},
-        {"", true, "0.00"},          {"-", true, "0.00"},         {".5", true, "0.50"},
-        {"1.2.3", false, "0.00"},    {"1,5", false, "0.00"},      {"abc", false, "0.00"},
-        {"--1", false, "0.00"},      {"1-", false, "0.00"},       {" 12 ", false, "12.00"},
+        {"1500", "1500.00"}, {"1500.5", "1500.50"}, {"-20.25", "-20.25"}, {"", "0.00"},
+        {"-", "0.00"},       {".5", "0.50"},        {"1.2.3", "0.00"},    {"1,5", "0.00"},
+        {"abc", "0.00"},     {"--1", "0.00"},       {"1-", "0.00"},       {" 12 ", "12.00"},
     };
-    const QRegularExpression patron(QRegularExpression::anchoredPattern(TasaContratoModelo::patronMonto()));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.texto);
-        EXPECT_EQ(patron.match(QString::fromUtf8(c.texto)).hasMatch(), c.pasa);
         EXPECT_EQ(Monto::desdeDouble(TasaContratoModelo::montoDeTexto(QString::fromUtf8(c.texto))).texto(2),
                   QString::fromUtf8(c.monto));
     }
+    EXPECT_THROW(TasaContratoModelo::montoDeTexto("1000000000000"), ErrorConversion);
 }
 
 class ServiciosContratoTest : public ::testing::Test {

@@ -22,7 +22,7 @@ TEST_F(CargaLiquidacionesTest, UnRenglonSeLeeEnteroYExactoConSusTextosTalCual)
 {
     const qint64 c = oficina.contrato();
     TLiquidacion l;
-    l.idcontrato = static_cast<qint32>(c);
+    l.idcontrato = c;
     l.mes_pago = QStringLiteral("202404");
     l.cuota = 4;
     l.monto_alquiler = monto("100000");
@@ -57,7 +57,7 @@ TEST_F(CargaLiquidacionesTest, UnRenglonSeLeeEnteroYExactoConSusTextosTalCual)
     EXPECT_FALSE(leida.fechahora_creacion.isEmpty());
     leida.fechahora_creacion.clear();
     leida.fechahora_modificacion.clear();
-    l.id = static_cast<qint32>(id);
+    l.id = id;
     EXPECT_EQ(leida, l);
 
     EXPECT_EQ(ObtenerLiquidacion(oficina.db(), 4711), TLiquidacion());

@@ -116,7 +116,7 @@ TEST_F(GrillaLiquidacionesTest, EstadosSeparadoresCuotasNoPositivasYUltimosMeses
 TEST_F(GrillaLiquidacionesTest, NotasYMarcasDeRecibosImpresos)
 {
     TLiquidacion l;
-    l.idcontrato = static_cast<qint32>(idcontrato);
+    l.idcontrato = idcontrato;
     l.mes_pago = QStringLiteral("202401");
     l.cuota = 1;
     l.notasInquilino = QStringLiteral("\r\n");

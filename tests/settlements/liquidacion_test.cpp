@@ -12,7 +12,7 @@ Monto m(const char *texto)
     return *Monto::desdeTexto(QString::fromLatin1(texto));
 }
 
-TLiquidacion fila(qint32 id, const QString &mes, const char *alquiler, const char *pagado, const char *punitorios = "0",
+TLiquidacion fila(qint64 id, const QString &mes, const char *alquiler, const char *pagado, const char *punitorios = "0",
                   const char *adicionales = "0", const char *descuentos = "0")
 {
     TLiquidacion l;

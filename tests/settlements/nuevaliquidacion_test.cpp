@@ -381,7 +381,7 @@ TEST_F(NuevaLiquidacionTest, ReglasDeEntradaDeLasCajas)
         {Campo::MontoAlquiler, "", true},           {Campo::MontoAlquiler, "1.2.3", false},
         {Campo::MontoAlquiler, "--1", false},       {Campo::MontoAlquiler, "1,5", false},
         {Campo::MontoAlquiler, "1e5", false},       {Campo::MontoPagado, "-0.5", true},
-        {Campo::Punitorios, " 1", false},           {Campo::AdicionalesPropietario, "7-", true},
+        {Campo::Punitorios, " 1", false},           {Campo::AdicionalesPropietario, "7-", false},
         {Campo::MontoAdmin, "5.25", true},          {Campo::MontoAdmin, "-5", false},
         {Campo::MontoAdmin, "5..", false},          {Campo::MontoPunitorios, "0.5", true},
         {Campo::DiasPunitorios, "12", true},        {Campo::DiasPunitorios, "1.5", false},
@@ -625,7 +625,8 @@ TEST_F(NuevaLiquidacionTest, UnaCajaQueNoConvierteNoEscribeNada)
     const std::vector<Caso> casos = {
         {Campo::MontoAlquiler, "", "Monto Alquiler: \"\" no es un importe válido."},
         {Campo::Punitorios, "-", "Punitorios: \"-\" no es un importe válido."},
-        {Campo::MontoPagado, "5-3", "Monto Pagado: \"5-3\" no es un importe válido."},
+        {Campo::MontoPagado, ".", "Monto Pagado: \".\" no es un importe válido."},
+        {Campo::MontoPagado, "1000000000000", "Monto Pagado: El importe es demasiado grande."},
         {Campo::FechaInquilino, "31/02/2024", "Fecha del Pago del Inquilino: \"31/02/2024\" no es una fecha válida."},
         {Campo::FechaPropietario, "2024-04-01", "Fecha del Pago al Propietario: \"2024-04-01\" no es una fecha válida."},
     };

@@ -144,7 +144,7 @@ public:
                 const char *adicionales = "0", const char *punitorios = "0")
     {
         TLiquidacion l;
-        l.idcontrato = static_cast<qint32>(idcontrato);
+        l.idcontrato = idcontrato;
         l.mes_pago = mes;
         l.cuota = cuota;
         l.monto_alquiler = monto(alquiler);

@@ -94,6 +94,21 @@ TEST_F(ReciboTest, UnContadorIlegibleNoEntregaNumeros)
     EXPECT_EQ(cantidad("SELECT COUNT(*) FROM recibos"), 0);
 }
 
+TEST_F(ReciboTest, ElMayorNumeroSeEntregaUnaVezYDespuesSeRechaza)
+{
+    db().ejecutar("UPDATE configuracion SET recibo_numero = '2147483647'");
+    EXPECT_EQ(EmitirNroReciboInquilino(db(), fila), 2147483647);
+    try {
+        EmitirNroReciboInquilino(db(), otra);
+        FAIL() << "se entregó un número más allá del mayor";
+    } catch (const ErrorConversion &e) {
+        EXPECT_EQ(e.mensaje(),
+                  "Se agotaron los números de recibo: el próximo (2147483648) supera el mayor posible (2147483647).");
+    }
+    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM recibos"), 1);
+    EXPECT_EQ(cantidad("SELECT MIN(recibo_numero) FROM recibos"), 2147483647);
+}
+
 // Two workstations on the same file: while one hands out a number the other
 // waits, and then gets the next one; never the same.
 TEST_F(ReciboTest, DosConexionesNuncaEntreganElMismoNumero)

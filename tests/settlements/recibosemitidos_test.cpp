@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("%PDF-1.4\n");
     }
-    void numero(int numero, int idliquidacion)
+    void numero(int numero, qint64 idliquidacion)
     {
         oficina.db().insertar("INSERT INTO recibos (recibo_numero, idcontrato, idliquidacion, periodo)"
                               " VALUES (:n, 5, :l, '202404')",

@@ -45,7 +45,7 @@ TEST_P(EstadoPagoTest, EstadoDelMes)
     oficina.liquidacion(id, QStringLiteral("202402"), 1, 99999);  // nor a payment of another month
 
     const CifrasMes cifras = CargarCifrasMes(oficina.db(), kEnero);
-    const auto it = cifras.find(static_cast<qint32>(id));
+    const auto it = cifras.find(id);
     const std::optional<TContrato> contrato = obtenerContrato(oficina.db(), id);
     ASSERT_TRUE(contrato);
     EXPECT_EQ(EstadoPagoContrato(*contrato, it == cifras.end() ? nullptr : &it->second, kEnero, caso.hoy),

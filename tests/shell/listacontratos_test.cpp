@@ -18,10 +18,10 @@ protected:
     ~ListaContratosTest() override { Reloj::fijarHoy(QDate()); }
 
     // Contract ids of the rows a filter keeps, in list order.
-    std::vector<qint32> ids(const FiltroContratos &filtro)
+    std::vector<qint64> ids(const FiltroContratos &filtro)
     {
         lista.cargar(oficina.db());
-        std::vector<qint32> resultado;
+        std::vector<qint64> resultado;
         for (const int i : lista.buscar(oficina.db(), filtro))
             resultado.push_back(lista.fila(i).contrato.id);
         return resultado;
@@ -92,7 +92,7 @@ TEST_F(ListaContratosTest, SinInmuebleOInquilinoNoSeLista)
     e.idinquilino = 999;
     contrato(QStringLiteral("2"), e);
     const qint64 bien = contrato(QStringLiteral("3"));
-    EXPECT_EQ(ids({}), std::vector<qint32>{static_cast<qint32>(bien)});
+    EXPECT_EQ(ids({}), std::vector<qint64>{bien});
 }
 
 TEST_F(ListaContratosTest, FechasIlegiblesSeListanSinMesVigente)
@@ -101,7 +101,7 @@ TEST_F(ListaContratosTest, FechasIlegiblesSeListanSinMesVigente)
     d.comienzo = QStringLiteral("xx");
     const qint64 id = contrato(QStringLiteral("1"), d);
     FiltroContratos f;
-    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(id)});
+    EXPECT_EQ(ids(f), std::vector<qint64>{id});
     EXPECT_EQ(lista.fila(0).textos[ListaContratos::Cuota], QStringLiteral("0"));
     f.estado = EstadoPagoFiltro::Deudores;
     f.periodo = QStringLiteral("202401");
@@ -123,11 +123,11 @@ TEST_F(ListaContratosTest, CondicionActualYOrdenPorCarpeta)
     const qint64 h = contrato(QStringLiteral("4"), rescindeHoy);
     const qint64 x = contrato(QStringLiteral("A-1"));
 
-    using V = std::vector<qint32>;
+    using V = std::vector<qint64>;
     const auto v = [](std::initializer_list<qint64> l) {
         V r;
         for (qint64 i : l)
-            r.push_back(static_cast<qint32>(i));
+            r.push_back(i);
         return r;
     };
     FiltroContratos f;
@@ -152,16 +152,16 @@ TEST_F(ListaContratosTest, FiltroDeTextoEIndices)
 
     FiltroContratos f;
     f.texto = QStringLiteral("zapa");
-    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(a)});
+    EXPECT_EQ(ids(f), std::vector<qint64>{a});
     f.texto = QStringLiteral("BELG");
-    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(b)});
+    EXPECT_EQ(ids(f), std::vector<qint64>{b});
     f.texto = QStringLiteral("Zulma");  // a guarantor's first name is not searched
     EXPECT_TRUE(ids(f).empty());
     f.texto = QStringLiteral("\"");
     EXPECT_TRUE(ids(f).empty());
     f.texto.clear();
     f.indices = IndicesFiltro::IPC;
-    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(b)});
+    EXPECT_EQ(ids(f), std::vector<qint64>{b});
     f.indices = IndicesFiltro::Ninguno;
     EXPECT_TRUE(ids(f).empty());
 }
@@ -186,11 +186,11 @@ TEST_F(ListaContratosTest, EstadoDePagoSoloPeriodosVigentesEIgnoraCondicion)
     f.periodo = QStringLiteral("202401");
     f.condicion = CondicionContratos::Inactivos;  // ignored with a payment state
     f.estado = EstadoPagoFiltro::Cobrados;
-    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(cobrado)});
+    EXPECT_EQ(ids(f), std::vector<qint64>{cobrado});
     f.estado = EstadoPagoFiltro::Deudores;
-    EXPECT_EQ(ids(f), (std::vector<qint32>{static_cast<qint32>(debe), static_cast<qint32>(termina)}));
+    EXPECT_EQ(ids(f), (std::vector<qint64>{debe, termina}));
     f.estado = EstadoPagoFiltro::Morosos;  // today the 20th: due the 10th is late, the 25th is not
-    EXPECT_EQ(ids(f), std::vector<qint32>{static_cast<qint32>(debe)});
+    EXPECT_EQ(ids(f), std::vector<qint64>{debe});
     f.periodo = QStringLiteral("202402");
     f.estado = EstadoPagoFiltro::Deudores;
     EXPECT_EQ(ids(f).size(), 3u);  // the first two and the one starting in February
@@ -232,7 +232,7 @@ TEST_F(ListaContratosTest, OrdenTipadoPorColumna)
 TEST_F(ListaContratosTest, ResaltadoSeGuarda)
 {
     const qint64 id = contrato(QStringLiteral("1"));
-    FijarResaltadoContrato(oficina.db(), static_cast<qint32>(id), 3);
+    FijarResaltadoContrato(oficina.db(), id, 3);
     lista.cargar(oficina.db());
     EXPECT_EQ(lista.fila(0).contrato.resaltar, 3);
 }

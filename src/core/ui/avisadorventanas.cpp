@@ -1,6 +1,10 @@
 #include "core/ui/avisadorventanas.h"
 
+#include "core/ui/pantalla.h"
+
 #include <QApplication>
+
+#include <cstdio>
 
 namespace tenvora {
 
@@ -15,8 +19,16 @@ QString AvisadorVentanas::normalizarSaltos(const QString &texto)
 int AvisadorVentanas::mostrar(QMessageBox::Icon icono, const QString &texto, const QString &titulo,
                               QMessageBox::StandardButtons botones, QMessageBox::StandardButton porDefecto)
 {
-    QMessageBox caja(icono, titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo,
-                     normalizarSaltos(texto), botones, m_padre);
+    const QString encabezado = titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo;
+    if (!HayPantalla()) {
+        // Nobody can click: the text goes where a script reads it, and the
+        // box answers as its default button would.
+        const QByteArray linea = (encabezado + QStringLiteral(": ") + normalizarSaltos(texto)).toUtf8() + '\n';
+        std::fwrite(linea.constData(), 1, static_cast<size_t>(linea.size()), stderr);
+        std::fflush(stderr);
+        return porDefecto;
+    }
+    QMessageBox caja(icono, encabezado, normalizarSaltos(texto), botones, m_padre);
     caja.setTextFormat(Qt::PlainText);
     caja.setDefaultButton(porDefecto);
     return caja.exec();

@@ -9,7 +9,8 @@
 namespace tenvora {
 
 // The Avisador of the windows: modal message boxes over a parent window,
-// always as plain text.
+// always as plain text. Without a screen (HayPantalla) the text goes to
+// standard error and each box takes its default answer.
 class AvisadorVentanas : public Avisador {
 public:
     explicit AvisadorVentanas(QWidget *padre = nullptr) : m_padre(padre) {}

@@ -2,6 +2,7 @@
 
 #include "core/fechas.h"
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/validadorentrada.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace tenvora {
@@ -47,7 +47,7 @@ TFConflictoCarpeta::TFConflictoCarpeta(const ConflictoCarpeta &conflicto, QWidge
 
     m_numero = new QLineEdit(conflicto.sugerencia, this);
     m_numero->setObjectName(QStringLiteral("numero"));
-    m_numero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_numero));
+    m_numero->setValidator(new ValidadorEntrada(ReglaEntrada::Digitos, m_numero));
     auto *nuevo = new QFormLayout;
     nuevo->addRow(EditorContrato::kEtiquetaSugerencia, m_numero);
 

@@ -5,6 +5,7 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/validadorentrada.h"
 #include "records/inmuebles.h"
 #include "records/ui/botonesdialogo.h"
 #include "records/ui/calendariofecha.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -60,17 +60,6 @@ QLabel *etiqueta(const QString &texto, QWidget *padre)
     auto *l = new QLabel(texto, padre);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-QValidator *soloDigitos(QObject *padre)
-{
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), padre);
-}
-
-QValidator *importe(QObject *padre)
-{
-    // The same form EditorContrato::esEntradaMonto accepts.
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]{0,2})?")), padre);
 }
 
 QString textoMoneda(const TMoneda &moneda)
@@ -268,7 +257,7 @@ QWidget *TFContrato::crearDatosPrincipales()
     auto *carpeta = new QHBoxLayout;
     carpeta->setSpacing(4);
     QLineEdit *codigo = agregarCaja(QStringLiteral("codigo_interno"), datos);
-    codigo->setValidator(soloDigitos(codigo));
+    codigo->setValidator(new ValidadorEntrada(ReglaEntrada::Digitos, codigo));
     codigo->setMaxLength(9);
     codigo->setFixedWidth(90);
     connect(codigo, &QLineEdit::textEdited, this, [this](const QString &t) { m_editor.codigoInterno = t; });
@@ -282,7 +271,7 @@ QWidget *TFContrato::crearDatosPrincipales()
     gd->addWidget(etiqueta(QStringLiteral("Carpeta / Código interno:"), datos), 3, 0);
     gd->addLayout(carpeta, 3, 1, 1, 2);
     QLineEdit *dia = agregarCaja(QStringLiteral("dia_vencimiento_pago"), datos);
-    dia->setValidator(soloDigitos(dia));
+    dia->setValidator(new ValidadorEntrada(ReglaEntrada::Digitos, dia));
     dia->setMaxLength(2);
     dia->setFixedWidth(40);
     connect(dia, &QLineEdit::textEdited, this, [this](const QString &t) { m_editor.diaVencimientoPago = t; });
@@ -365,7 +354,7 @@ QWidget *TFContrato::crearMontos()
     generales->setHorizontalSpacing(6);
     generales->setColumnStretch(4, 1);
     QLineEdit *deposito = agregarCaja(QStringLiteral("deposito_garantia"), pagina);
-    deposito->setValidator(soloDigitos(deposito));
+    deposito->setValidator(new ValidadorEntrada(ReglaEntrada::Digitos, deposito));
     deposito->setMaxLength(9);
     deposito->setFixedWidth(110);
     deposito->setAlignment(Qt::AlignRight);
@@ -495,7 +484,7 @@ QWidget *TFContrato::crearMontos()
 QLineEdit *TFContrato::cajaImporte(const QString &nombre, QString EditorContrato::*campo, QWidget *padre)
 {
     QLineEdit *caja = agregarCaja(nombre, padre);
-    caja->setValidator(importe(caja));
+    caja->setValidator(new ValidadorEntrada(ReglaEntrada::ImporteCentavos, caja));
     caja->setFixedWidth(90);
     caja->setAlignment(Qt::AlignRight);
     // The fees of the range list follow the boxes as they are typed.

@@ -5,6 +5,7 @@
 #include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "core/ui/validadorentrada.h"
 #include "records/tasacontratomodelo.h"
 #include "records/ui/botonesdialogo.h"
 #include "records/ui/grupoestadotasa.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -45,7 +45,7 @@ TFEditarTasa::TFEditarTasa(EditorTasaModelo &modelo, BaseDatos &db, const Config
 
     m_monto = new QLineEdit(m_modelo.montoTexto(), this);
     m_monto->setObjectName(QStringLiteral("monto"));
-    m_monto->setValidator(new QRegularExpressionValidator(QRegularExpression(TasaContratoModelo::patronMonto()), m_monto));
+    m_monto->setValidator(new ValidadorEntrada(ReglaEntrada::Importe, m_monto));
     m_monto->setAlignment(Qt::AlignRight);
     m_monto->setMaximumWidth(140);
 

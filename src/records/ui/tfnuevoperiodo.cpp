@@ -1,6 +1,7 @@
 #include "records/ui/tfnuevoperiodo.h"
 
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/validadorentrada.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,17 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace tenvora {
 
 namespace {
 
-QLineEdit *caja(QWidget *padre, const QRegularExpression &admite, bool soloLectura = false)
+QLineEdit *caja(QWidget *padre, ReglaEntrada admite, bool soloLectura = false)
 {
     auto *c = new QLineEdit(padre);
-    c->setValidator(new QRegularExpressionValidator(admite, c));
+    c->setValidator(new ValidadorEntrada(admite, c));
     c->setAlignment(Qt::AlignRight);
     c->setReadOnly(soloLectura);
     c->setFixedWidth(110);
@@ -38,12 +38,12 @@ TFNuevoPeriodo::TFNuevoPeriodo(ModeloNuevoPeriodo modelo, QWidget *padre, Avisad
     setWindowTitle(m_modelo.titulo());
 
     // Instalment and amount boxes take digits only; the percentage may have decimals.
-    const QRegularExpression digitos(QStringLiteral("[0-9]*"));
+    const ReglaEntrada digitos = ReglaEntrada::Digitos;
     m_desde = caja(this, digitos, true);
     m_hasta = caja(this, digitos, !m_modelo.hastaEditable());
     m_precio = caja(this, digitos);
     m_descuento = caja(this, digitos);
-    m_porcentaje = caja(this, QRegularExpression(QStringLiteral("[0-9]{0,3}(\\.[0-9]{0,2})?")));
+    m_porcentaje = caja(this, ReglaEntrada::Porcentaje);
     m_porcentaje->setFixedWidth(56);
     m_precioFinal = caja(this, digitos, true);
     m_desde->setObjectName(QStringLiteral("desde"));

@@ -2,6 +2,7 @@
 
 #include "core/fechas.h"
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/validadorentrada.h"
 #include "records/ui/botonesdialogo.h"
 #include "records/ui/grupoestadotasa.h"
 #include "records/ui/tfseleccionarmesesservicios.h"
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -93,7 +93,7 @@ TFTasaContrato::TFTasaContrato(TasaContratoModelo &modelo, const ConfiguracionLo
     auto *valorFijo = new QGroupBox(QStringLiteral(" Valor Fijo Automático  - Adicional al Inquilino "), this);
     m_monto = new QLineEdit(valorFijo);
     m_monto->setObjectName(QStringLiteral("monto"));
-    m_monto->setValidator(new QRegularExpressionValidator(QRegularExpression(TasaContratoModelo::patronMonto()), m_monto));
+    m_monto->setValidator(new ValidadorEntrada(ReglaEntrada::Importe, m_monto));
     m_monto->setAlignment(Qt::AlignRight);
     m_monto->setMaximumWidth(140);
     m_detalle = new QLineEdit(valorFijo);

@@ -44,7 +44,7 @@ void ModeloGrillaLiquidaciones::fijarFilas(std::vector<FilaGrillaLiquidaciones> 
     endResetModel();
 }
 
-int ModeloGrillaLiquidaciones::filaDeLiquidacion(qint32 idliquidacion) const
+int ModeloGrillaLiquidaciones::filaDeLiquidacion(qint64 idliquidacion) const
 {
     for (size_t i = 0; i < m_filas.size(); ++i) {
         if (m_filas[i].tipo != Fila::Tipo::Separador && m_filas[i].idliquidacion == idliquidacion)

@@ -21,7 +21,7 @@ class ModeloGrillaLiquidaciones : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Rol {
-        RolIdLiquidacion = Qt::UserRole + 1,  // qint32; 0 on separators
+        RolIdLiquidacion = Qt::UserRole + 1,  // qint64; 0 on separators
         RolTipoFila,                          // FilaGrillaLiquidaciones::Tipo as int
         RolMarcaNotas,                        // bool, column 0
         RolReciboInquilino,                   // bool, column 0
@@ -45,7 +45,7 @@ public:
     void fijarFilas(std::vector<FilaGrillaLiquidaciones> filas, const TImpuestos &impuestos);
     const std::vector<FilaGrillaLiquidaciones> &filas() const { return m_filas; }
     // The line of a settlement row; -1 when it is not shown.
-    int filaDeLiquidacion(qint32 idliquidacion) const;
+    int filaDeLiquidacion(qint64 idliquidacion) const;
 
     int rowCount(const QModelIndex &padre = {}) const override;
     int columnCount(const QModelIndex &padre = {}) const override;

@@ -1,6 +1,7 @@
 #include "settlements/ui/tfadicionalesdescuentos.h"
 
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/validadorentrada.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,19 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace tenvora {
 
 namespace {
-
-// The amount boxes take what the model takes, key by key.
-class ValidadorMonto : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &texto, int &) const override { return EsEntradaMonto(texto) ? Acceptable : Invalid; }
-};
 
 QLabel *etiquetaNegrita(const QString &texto, QWidget *padre)
 {
@@ -61,7 +54,7 @@ TFAdicionalesDescuentos::TFAdicionalesDescuentos(ModeloAdicionalesDescuentos mod
         item->setMinimumWidth(56);
         vista.monto = new QLineEdit(m_modelo.fila(i).monto, vista.contenedor);
         vista.monto->setObjectName(QStringLiteral("monto%1").arg(i + 1));
-        vista.monto->setValidator(new ValidadorMonto(vista.monto));
+        vista.monto->setValidator(new ValidadorEntrada(ReglaEntrada::Importe, vista.monto));
         vista.monto->setAlignment(Qt::AlignRight);
         vista.monto->setFixedWidth(90);
         vista.concepto = new QLineEdit(m_modelo.fila(i).concepto, vista.contenedor);

@@ -5,6 +5,7 @@
 #include "core/dmodule1.h"
 #include "core/errorconversion.h"
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/validadorentrada.h"
 #include "settlements/guardadoliquidacion.h"
 #include "settlements/ui/tfadicionalesdescuentos.h"
 #include "settlements/ui/tfrecuperarnota.h"
@@ -24,7 +25,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace tenvora {
@@ -32,19 +32,6 @@ namespace tenvora {
 namespace {
 
 using Campo = ModeloNuevaLiquidacion::Campo;
-
-// A box takes, key by key, what the model's rule for it takes.
-class ValidadorCampo : public QValidator {
-public:
-    ValidadorCampo(Campo campo, QObject *padre) : QValidator(padre), m_campo(campo) {}
-    State validate(QString &texto, int &) const override
-    {
-        return ModeloNuevaLiquidacion::admiteTexto(m_campo, texto) ? Acceptable : Invalid;
-    }
-
-private:
-    Campo m_campo;
-};
 
 // Memos show line breaks as the screen does and give typed ones back as the
 // system stores them.
@@ -157,7 +144,8 @@ TFNuevaLiquidacion::~TFNuevaLiquidacion() = default;
 QLineEdit *TFNuevaLiquidacion::nuevaCaja(Campo campo, int ancho)
 {
     auto *c = new QLineEdit(this);
-    c->setValidator(new ValidadorCampo(campo, c));
+    // A box takes, key by key, what the model's rule for it takes.
+    c->setValidator(new ValidadorEntrada([campo](const QString &texto) { return ModeloNuevaLiquidacion::admiteTexto(campo, texto); }, c));
     c->setFixedWidth(ancho);
     c->setObjectName(QStringLiteral("campo%1").arg(static_cast<int>(campo)));
     connect(c, &QLineEdit::textEdited, this, [this, campo](const QString &texto) {

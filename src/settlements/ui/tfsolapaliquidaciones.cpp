@@ -109,15 +109,15 @@ TFSolapaLiquidaciones::TFSolapaLiquidaciones(BaseDatos &db, const ConfiguracionL
     m_accionEditar = m_menu->addAction(QStringLiteral("Editar"));
     m_accionEliminar = m_menu->addAction(QStringLiteral("Eliminar"));
     connect(m_accionSecundaria, &QAction::triggered, this, [this] {
-        if (const qint32 id = idLiquidacionSeleccionada())
+        if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT agregarLiquidacionSecundaria(id);
     });
     connect(m_accionEditar, &QAction::triggered, this, [this] {
-        if (const qint32 id = idLiquidacionSeleccionada())
+        if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT editarLiquidacion(id);
     });
     connect(m_accionEliminar, &QAction::triggered, this, [this] {
-        if (const qint32 id = idLiquidacionSeleccionada())
+        if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT eliminarLiquidacion(id);
     });
 
@@ -163,7 +163,7 @@ void TFSolapaLiquidaciones::CompletarLiquidaciones(qint64 idcontrato, bool ajust
 void TFSolapaLiquidaciones::llenarGrilla()
 {
     // The same row stays selected and the same line stays on top.
-    const qint32 seleccionada = idLiquidacionSeleccionada();
+    const qint64 seleccionada = idLiquidacionSeleccionada();
     const int arriba = m_grilla->verticalScrollBar()->value();
 
     m_grilla->setUpdatesEnabled(false);
@@ -222,15 +222,15 @@ void TFSolapaLiquidaciones::mostrarDetalleSaldo()
     detalle.exec();
 }
 
-qint32 TFSolapaLiquidaciones::idLiquidacionSeleccionada() const
+qint64 TFSolapaLiquidaciones::idLiquidacionSeleccionada() const
 {
     const QModelIndexList filas = m_grilla->selectionModel()->selectedRows();
     if (filas.isEmpty())
         return 0;
-    return filas.first().data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toInt();
+    return filas.first().data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toLongLong();
 }
 
-void TFSolapaLiquidaciones::seleccionarLiquidacion(qint32 idliquidacion)
+void TFSolapaLiquidaciones::seleccionarLiquidacion(qint64 idliquidacion)
 {
     const int fila = m_modelo->filaDeLiquidacion(idliquidacion);
     if (fila < 0) {
@@ -243,7 +243,7 @@ void TFSolapaLiquidaciones::seleccionarLiquidacion(qint32 idliquidacion)
 
 void TFSolapaLiquidaciones::dobleClic(const QModelIndex &indice)
 {
-    const qint32 id = indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toInt();
+    const qint64 id = indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toLongLong();
     if (id == 0)
         return;
     const int tipoTasa = indice.data(ModeloGrillaLiquidaciones::RolTipoTasa).toInt();
@@ -264,9 +264,9 @@ void TFSolapaLiquidaciones::dobleClic(const QModelIndex &indice)
 void TFSolapaLiquidaciones::abrirMenu(const QPoint &posicion)
 {
     const QModelIndex indice = m_grilla->indexAt(posicion);
-    if (!indice.isValid() || indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toInt() == 0)
+    if (!indice.isValid() || indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toLongLong() == 0)
         return;
-    seleccionarLiquidacion(indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toInt());
+    seleccionarLiquidacion(indice.data(ModeloGrillaLiquidaciones::RolIdLiquidacion).toLongLong());
     m_menu->popup(m_grilla->viewport()->mapToGlobal(posicion));
 }
 

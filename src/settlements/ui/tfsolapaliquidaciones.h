@@ -51,8 +51,8 @@ public:
     QString textoSaldo() const;
 
     // The selected settlement row; 0 when none.
-    qint32 idLiquidacionSeleccionada() const;
-    void seleccionarLiquidacion(qint32 idliquidacion);
+    qint64 idLiquidacionSeleccionada() const;
+    void seleccionarLiquidacion(qint64 idliquidacion);
 
     QTableView *grilla() const { return m_grilla; }
     ModeloGrillaLiquidaciones *modelo() const { return m_modelo; }
@@ -65,11 +65,11 @@ public:
     void fijarHoy(const QDate &hoy) { m_hoy = hoy; }
 
 Q_SIGNALS:
-    void editarLiquidacion(qint32 idliquidacion);
+    void editarLiquidacion(qint64 idliquidacion);
     // A tax cell: the bill of that kind of the month's first settlement (0 when it has none).
-    void editarTasa(qint32 idliquidacionPrimera, int tipoTasa, qint64 idtasa);
-    void agregarLiquidacionSecundaria(qint32 idliquidacion);
-    void eliminarLiquidacion(qint32 idliquidacion);
+    void editarTasa(qint64 idliquidacionPrimera, int tipoTasa, qint64 idtasa);
+    void agregarLiquidacionSecundaria(qint64 idliquidacion);
+    void eliminarLiquidacion(qint64 idliquidacion);
 
 private:
     void llenarGrilla();

@@ -50,7 +50,7 @@ void ModeloListaContratos::mostrar(std::vector<int> filas)
     endResetModel();
 }
 
-qint32 ModeloListaContratos::idContrato(int fila) const
+qint64 ModeloListaContratos::idContrato(int fila) const
 {
     const FilaContrato *f = filaContrato(fila);
     return f ? f->contrato.id : 0;

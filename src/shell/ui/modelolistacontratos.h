@@ -30,7 +30,7 @@ public:
     // Shows these rows of the list, in this order.
     void mostrar(std::vector<int> filas);
     const std::vector<int> &filas() const { return m_filas; }
-    qint32 idContrato(int fila) const;
+    qint64 idContrato(int fila) const;
     const FilaContrato *filaContrato(int fila) const;
 
     int rowCount(const QModelIndex &padre = {}) const override;

@@ -100,7 +100,7 @@ PestanaContratos::PestanaContratos(SesionPrincipal &sesion, Avisador &avisador, 
     });
     connect(m_tabla->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { guardarDisposicion(); });
     connect(m_tabla, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (const qint32 id = m_modelo->idContrato(i.row()))
+        if (const qint64 id = m_modelo->idContrato(i.row()))
             abrirContrato(id);
     });
     connect(m_tabla, &QWidget::customContextMenuRequested, this,
@@ -235,7 +235,7 @@ void PestanaContratos::crearMenu()
     connect(editar, &QAction::triggered, this, &PestanaContratos::editarContrato);
     QAction *abrir = m_menu->addAction(QStringLiteral("Ver Contrato"));
     connect(abrir, &QAction::triggered, this, [this] {
-        if (const qint32 id = contratoSeleccionado())
+        if (const qint64 id = contratoSeleccionado())
             abrirContrato(id);
     });
     QMenu *colores = m_menu->addMenu(QStringLiteral("Resaltar Contrato"));
@@ -384,7 +384,7 @@ void PestanaContratos::hideEvent(QHideEvent *evento)
     QWidget::hideEvent(evento);
 }
 
-qint32 PestanaContratos::contratoSeleccionado() const
+qint64 PestanaContratos::contratoSeleccionado() const
 {
     const QModelIndexList filas = m_tabla->selectionModel()->selectedRows();
     return filas.isEmpty() ? 0 : m_modelo->idContrato(filas.first().row());
@@ -392,7 +392,7 @@ qint32 PestanaContratos::contratoSeleccionado() const
 
 void PestanaContratos::resaltar(int n)
 {
-    const qint32 id = contratoSeleccionado();
+    const qint64 id = contratoSeleccionado();
     if (!id)
         return;
     try {
@@ -411,7 +411,7 @@ int PestanaContratos::ejecutar(QDialog &dialogo)
 
 void PestanaContratos::editarContrato()
 {
-    const qint32 id = contratoSeleccionado();
+    const qint64 id = contratoSeleccionado();
     if (!id)
         return;
     TFContrato::Opciones opciones;
@@ -429,7 +429,7 @@ void PestanaContratos::editarContrato()
 
 void PestanaContratos::borrarContrato()
 {
-    const qint32 id = contratoSeleccionado();
+    const qint64 id = contratoSeleccionado();
     if (!id)
         return;
     if (EliminarContrato(m_sesion.modulo(), m_avisador, id)) {
@@ -438,7 +438,7 @@ void PestanaContratos::borrarContrato()
     }
 }
 
-void PestanaContratos::abrirContrato(qint32 idcontrato)
+void PestanaContratos::abrirContrato(qint64 idcontrato)
 {
     if (m_opciones.abrirContrato)
         m_opciones.abrirContrato(idcontrato);

@@ -33,7 +33,7 @@ public:
         // The file "Exportar Datos" writes; a save dialog when empty, empty text to cancel.
         std::function<QString()> elegirArchivoExportacion;
         // Opens a contract's screen; the contract screen when empty.
-        std::function<void(qint32 idcontrato)> abrirContrato;
+        std::function<void(qint64 idcontrato)> abrirContrato;
         QString archivoDisposicion;  // contratos.cfg of the office when empty
     };
 
@@ -69,11 +69,11 @@ public:
     void seleccionarColumnas();
 
     // Actions of the pop-up menu on the selected contract.
-    qint32 contratoSeleccionado() const;
+    qint64 contratoSeleccionado() const;
     void resaltar(int n);
     void editarContrato();
     void borrarContrato();
-    void abrirContrato(qint32 idcontrato);
+    void abrirContrato(qint64 idcontrato);
     // "Exportar Datos"; true when a file was written.
     bool exportarDatos();
 

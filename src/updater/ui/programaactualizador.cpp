@@ -1,5 +1,6 @@
 #include "updater/ui/programaactualizador.h"
 
+#include "core/ui/pantalla.h"
 #include "updater/procesoactualizacion.h"
 
 #include <QApplication>
@@ -18,20 +19,6 @@ namespace tenvora {
 namespace {
 
 const char *const kTitulo = "Actualización Tenvora";
-
-bool plataformaSinPantalla(const QString &plataforma)
-{
-    return plataforma.startsWith(QLatin1String("offscreen")) || plataforma.startsWith(QLatin1String("minimal"));
-}
-
-// Decided before the window system is brought up: a QApplication without a
-// display would abort the program.
-bool hayPantallaSegunEntorno()
-{
-    if (plataformaSinPantalla(qEnvironmentVariable("QT_QPA_PLATFORM")))
-        return false;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
 
 // Every line goes to standard error at once; the messages to be shown wait
 // until the update is over and its database closed.
@@ -61,7 +48,7 @@ public:
 void mostrarVentanas(const std::vector<SalidaConVentanas::Pendiente> &pendientes)
 {
     // Checked again once the platform is up: "-platform offscreen" has no screen either.
-    if (plataformaSinPantalla(QGuiApplication::platformName()))
+    if (!HayPantalla())
         return;
     QTranslator traduccionQt;
     if (traduccionQt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -94,7 +81,7 @@ int ProgramaActualizador::ejecutar(int &argc, char **argv)
     SalidaConVentanas salida;
     const int resultado = ProcesoActualizacion::ejecutar(silencioso, salida);
 
-    if (!salida.pendientes.empty() && hayPantallaSegunEntorno()) {
+    if (!salida.pendientes.empty() && HayPantallaSegunEntorno()) {
         aplicacion.reset();
         QApplication ventanas(argc, argv);
         mostrarVentanas(salida.pendientes);

@@ -114,7 +114,7 @@ TEST_F(TFNuevaLiquidacionTest, NuevoPagoSeVeSeEditaYSeGuarda)
     hijo(d, "calcularPunitorios")->click();
     EXPECT_EQ(d.caja(Campo::Punitorios)->text(), "2500");
     escribir(d.caja(Campo::MontoPagado), "6a0.0.00-0");  // only what an amount takes gets in
-    EXPECT_EQ(d.caja(Campo::MontoPagado)->text(), "60.000-0");
+    EXPECT_EQ(d.caja(Campo::MontoPagado)->text(), "60.0000");
     escribir(d.caja(Campo::MontoPagado), "60000");
     EXPECT_EQ(d.modelo().texto(Campo::MontoPagado), "60000");
     EXPECT_FALSE(hijo<QLabel>(d, "alertaPunitorios")->isVisibleTo(&d));
@@ -316,7 +316,7 @@ TEST_F(TFNuevaLiquidacionTest, ElMenuDeLaGrillaAbreElDialogoYRefrescaLaGrilla)
         d->modelo().completarMontoPagado();
         d->aceptar();
     });
-    Q_EMIT solapa.agregarLiquidacionSecundaria(static_cast<qint32>(primera));
+    Q_EMIT solapa.agregarLiquidacionSecundaria(primera);
     ASSERT_EQ(filas(), 2);
     const qint64 segunda = cantidad("SELECT MAX(id) FROM liquidaciones");
     EXPECT_DOUBLE_EQ(columna(segunda, "monto_pagado").toDouble(), 43500);  // 103500 less the 60000 paid
@@ -328,7 +328,7 @@ TEST_F(TFNuevaLiquidacionTest, ElMenuDeLaGrillaAbreElDialogoYRefrescaLaGrilla)
         EXPECT_EQ(caja->text(), "No puede borrar esta liquidación, sin antes eliminar las adicionales del mismo mes");
         caja->button(QMessageBox::Ok)->click();
     });
-    Q_EMIT solapa.eliminarLiquidacion(static_cast<qint32>(primera));
+    Q_EMIT solapa.eliminarLiquidacion(primera);
     EXPECT_EQ(filas(), 2);
 
     responderModal([](QWidget *w) {
@@ -337,7 +337,7 @@ TEST_F(TFNuevaLiquidacionTest, ElMenuDeLaGrillaAbreElDialogoYRefrescaLaGrilla)
         EXPECT_EQ(caja->text(), "¿Desea eliminar la liquidación correspondiente a Abril 2024?");
         caja->button(QMessageBox::Yes)->click();
     });
-    Q_EMIT solapa.eliminarLiquidacion(static_cast<qint32>(segunda));
+    Q_EMIT solapa.eliminarLiquidacion(segunda);
     EXPECT_EQ(filas(), 1);
     EXPECT_EQ(solapa.datos().filas.size(), 1u);
 }

@@ -70,7 +70,7 @@ protected:
         return s;
     }
 
-    int fila(TFSolapaLiquidaciones &s, qint64 id) { return s.modelo()->filaDeLiquidacion(static_cast<qint32>(id)); }
+    int fila(TFSolapaLiquidaciones &s, qint64 id) { return s.modelo()->filaDeLiquidacion(id); }
 
     prueba::OficinaLiquidaciones oficina;
     ConfiguracionLocal configuracion{oficina.oficina.ruta(QStringLiteral("tenvora.ini"))};
@@ -129,7 +129,7 @@ TEST_F(SolapaLiquidacionesTest, SeleccionYDesplazamientoSobrevivenAlRefresco)
     s->show();
     s->resize(1300, 200);
     QApplication::processEvents();
-    s->seleccionarLiquidacion(static_cast<qint32>(mayo));
+    s->seleccionarLiquidacion(mayo);
     s->grilla()->verticalScrollBar()->setValue(s->grilla()->verticalScrollBar()->maximum());
     const int arriba = s->grilla()->verticalScrollBar()->value();
     ASSERT_GT(arriba, 0);
@@ -159,14 +159,14 @@ TEST_F(SolapaLiquidacionesTest, CajasDeColumnasDobleClicYMenu)
     EXPECT_FALSE(s->grilla()->isColumnHidden(G::columnaTasa(1)));
     EXPECT_FALSE(s->grilla()->isColumnHidden(G::kMontoTotal));
 
-    std::vector<qint32> editar, secundaria, eliminar;
-    std::vector<std::tuple<qint32, int, qint64>> tasa;
-    QObject::connect(s.get(), &TFSolapaLiquidaciones::editarLiquidacion, [&](qint32 id) { editar.push_back(id); });
+    std::vector<qint64> editar, secundaria, eliminar;
+    std::vector<std::tuple<qint64, int, qint64>> tasa;
+    QObject::connect(s.get(), &TFSolapaLiquidaciones::editarLiquidacion, [&](qint64 id) { editar.push_back(id); });
     QObject::connect(s.get(), &TFSolapaLiquidaciones::agregarLiquidacionSecundaria,
-                     [&](qint32 id) { secundaria.push_back(id); });
-    QObject::connect(s.get(), &TFSolapaLiquidaciones::eliminarLiquidacion, [&](qint32 id) { eliminar.push_back(id); });
+                     [&](qint64 id) { secundaria.push_back(id); });
+    QObject::connect(s.get(), &TFSolapaLiquidaciones::eliminarLiquidacion, [&](qint64 id) { eliminar.push_back(id); });
     QObject::connect(s.get(), &TFSolapaLiquidaciones::editarTasa,
-                     [&](qint32 id, int tipo, qint64 idtasa) { tasa.emplace_back(id, tipo, idtasa); });
+                     [&](qint64 id, int tipo, qint64 idtasa) { tasa.emplace_back(id, tipo, idtasa); });
     Q_EMIT s->grilla()->doubleClicked(s->modelo()->index(fila(*s, abrilB), G::kMontoPagado));
     ASSERT_EQ(editar.size(), 1u);
     EXPECT_EQ(editar.front(), abrilB);
@@ -182,7 +182,7 @@ TEST_F(SolapaLiquidacionesTest, CajasDeColumnasDobleClicYMenu)
     const QList<QAction *> acciones = s->menuContextual()->actions();
     ASSERT_EQ(acciones.size(), 3);
     EXPECT_EQ(acciones[0]->text(), "Agregar Liquidación Secundaria");
-    s->seleccionarLiquidacion(static_cast<qint32>(mayo));
+    s->seleccionarLiquidacion(mayo);
     acciones[0]->trigger();
     acciones[1]->trigger();
     acciones[2]->trigger();

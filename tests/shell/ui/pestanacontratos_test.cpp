@@ -48,7 +48,7 @@ protected:
     {
         PestanaContratos::Opciones o;
         o.archivoDisposicion = oficina.oficina.ruta(QStringLiteral("contratos.cfg"));
-        o.abrirContrato = [this](qint32 id) { abiertos.push_back(id); };
+        o.abrirContrato = [this](qint64 id) { abiertos.push_back(id); };
         o.ejecutar = [this](QDialog &d) { return responder ? responder(d) : int(QDialog::Rejected); };
         o.elegirArchivoExportacion = [this] {
             ++pedidosArchivo;
@@ -71,7 +71,7 @@ protected:
     SesionPrincipal sesion{modulo, oficina.oficina.carpeta(), avisador};
     qint64 nueve = 0;
     qint64 diez = 0;
-    std::vector<qint32> abiertos;
+    std::vector<qint64> abiertos;
     int pedidosArchivo = 0;
     std::function<int(QDialog &)> responder;
 };
@@ -141,7 +141,7 @@ TEST_F(PestanaContratosTest, ColoresResaltadoYApertura)
               2);
 
     Q_EMIT p->tabla()->doubleClicked(m.index(0, 3));
-    EXPECT_EQ(abiertos, std::vector<qint32>{static_cast<qint32>(nueve)});
+    EXPECT_EQ(abiertos, std::vector<qint64>{nueve});
 }
 
 TEST_F(PestanaContratosTest, DisposicionGuardadaYRestaurada)
