@@ -51,4 +51,29 @@ void CompletarPersonaReciboT2(ReciboT2 &recibo, const TPersona &persona)
     recibo.cuit = persona.cuit;
 }
 
+ImportesReciboT1 ImportesT1Inquilino(const CifrasMesRecibo &c)
+{
+    ImportesReciboT1 importes;
+    importes.totalInquilino = c.TP;
+    importes.totalAPagar = c.TP;
+    importes.pagosAnteriores = c.PA;
+    importes.pagado = c.P;
+    importes.resta = c.R;
+    return importes;
+}
+
+ImportesReciboT1 ImportesT1Propietario(const CifrasMesRecibo &c, bool descontarHonorarios, bool parcial, Monto monto)
+{
+    ImportesReciboT1 importes;
+    importes.totalInquilino = c.TP;
+    importes.totalPropietario = c.X;
+    importes.totalAPagar = c.TP + c.X;
+    importes.pagosAnteriores = c.PA;
+    importes.pagado = monto;
+    importes.resta = c.restaPropietario(parcial);
+    if (descontarHonorarios && importes.resta <= Monto())
+        importes.honorarios = c.H;
+    return importes;
+}
+
 }  // namespace tenvora

@@ -49,9 +49,9 @@ std::optional<FamiliaRecibo> FamiliaHonorarios(int tipo_recibo_propietario)
     }
 }
 
-CifrasMes CifrasMes::de(const ListaLiquidaciones &lista, const TLiquidacion &liquidacion)
+CifrasMesRecibo CifrasMesRecibo::de(const ListaLiquidaciones &lista, const TLiquidacion &liquidacion)
 {
-    CifrasMes c;
+    CifrasMesRecibo c;
     c.TP = TLiquidacion::GetTotalAPagarMes(lista, liquidacion.mes_pago);
     c.PM = TLiquidacion::GetTotalPagadoMes(lista, liquidacion.mes_pago);
     c.P = liquidacion.monto_pagado;
@@ -62,7 +62,7 @@ CifrasMes CifrasMes::de(const ListaLiquidaciones &lista, const TLiquidacion &liq
     return c;
 }
 
-Monto CifrasMes::montoPropietario(bool descontarHonorarios, bool parcial) const
+Monto CifrasMesRecibo::montoPropietario(bool descontarHonorarios, bool parcial) const
 {
     if (parcial && !R.esCero())
         return P;
@@ -70,7 +70,7 @@ Monto CifrasMes::montoPropietario(bool descontarHonorarios, bool parcial) const
     return descontarHonorarios ? monto - H : monto;
 }
 
-Monto CifrasMes::restaPropietario(bool parcial) const
+Monto CifrasMesRecibo::restaPropietario(bool parcial) const
 {
     if (parcial && R.esCero())
         return TP - PA - P;

@@ -31,7 +31,7 @@ std::optional<FamiliaRecibo> FamiliaHonorarios(int tipo_recibo_propietario);
 //   R   remaining after this row: TP - PA - P, to cents
 //   H   the office's commission on the row
 //   X   owner's extras less owner's deductions
-struct CifrasMes {
+struct CifrasMesRecibo {
     Monto TP;
     Monto PM;
     Monto PA;
@@ -40,7 +40,7 @@ struct CifrasMes {
     Monto H;
     Monto X;
 
-    static CifrasMes de(const ListaLiquidaciones &lista, const TLiquidacion &liquidacion);
+    static CifrasMesRecibo de(const ListaLiquidaciones &lista, const TLiquidacion &liquidacion);
 
     // Whether the month is paid in full.
     bool mesPagado() const { return TP <= PM; }

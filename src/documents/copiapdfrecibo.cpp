@@ -6,6 +6,8 @@
 #include "core/textos.h"
 #include "documents/exportadorpdf.h"
 
+#include <QFile>
+
 namespace tenvora {
 
 QString ArchivoPdfRecibo(qint64 idcontrato, int parte, qint64 idliquidacion, const QString &mes_pago,
@@ -25,13 +27,27 @@ QString ArchivoPdfRecibo(qint64 idcontrato, int parte, qint64 idliquidacion, con
     return QStringLiteral("recibos/") + AnioDeFecha(hoy) + QLatin1Char('/') + nombre;
 }
 
-bool GuardarCopiaPdfRecibo(const Documento &documento, const QString &archivo, Avisador &avisador)
+namespace {
+
+QString nombreLibre(const QString &archivo)
 {
+    QString libre = archivo;
+    const qsizetype finalFamilia = archivo.lastIndexOf(QLatin1Char('_'));
+    for (int n = 2; QFile::exists(Oficina::ruta(libre)); ++n)
+        libre = archivo.left(finalFamilia) + QStringLiteral("_%1").arg(n) + archivo.mid(finalFamilia);
+    return libre;
+}
+
+}  // namespace
+
+QString GuardarCopiaPdfRecibo(const Documento &documento, const QString &archivo, Avisador &avisador)
+{
+    const QString libre = nombreLibre(archivo);
     QString error;
-    if (ExportadorPdf::escribir(documento, Oficina::ruta(archivo), &error))
-        return true;
+    if (ExportadorPdf::escribir(documento, Oficina::ruta(libre), &error))
+        return libre;
     avisador.error(QStringLiteral("No se pudo guardar la copia PDF del recibo.\r\n") + error);
-    return false;
+    return {};
 }
 
 }  // namespace tenvora

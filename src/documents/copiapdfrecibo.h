@@ -18,8 +18,11 @@ class Documento;
 QString ArchivoPdfRecibo(qint64 idcontrato, int parte, qint64 idliquidacion, const QString &mes_pago,
                          const QString &direccion, FamiliaRecibo familia);
 
-// Writes the copy. A copy that cannot be written is told (the receipt itself
-// was printed) and false returned; nothing is retried.
-bool GuardarCopiaPdfRecibo(const Documento &documento, const QString &archivo, Avisador &avisador);
+// Writes the copy and returns the name it took: the one given, or, when a
+// copy of that name is already there (two receipts of one row in the same
+// second), the same with "_2", "_3"... before the family's ending, so no
+// copy replaces another. A copy that cannot be written is told (the receipt
+// itself was printed) and an empty name returned; nothing is retried.
+QString GuardarCopiaPdfRecibo(const Documento &documento, const QString &archivo, Avisador &avisador);
 
 }  // namespace tenvora

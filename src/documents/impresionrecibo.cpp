@@ -53,7 +53,7 @@ std::unique_ptr<ImpresionRecibo> ImpresionRecibo::preparar(TDModule1 &modulo, Av
         return nullptr;
     }
     impresion->m_contexto = std::move(*contexto);
-    impresion->m_cifras = CifrasMes::de(impresion->m_contexto.liquidaciones, impresion->m_contexto.liquidacion);
+    impresion->m_cifras = CifrasMesRecibo::de(impresion->m_contexto.liquidaciones, impresion->m_contexto.liquidacion);
     if (!impresion->decidir() || !impresion->preguntar())
         return nullptr;
     impresion->llenarDialogo();
@@ -91,7 +91,7 @@ bool ImpresionRecibo::decidir()
         return false;
     }
     if (!MontoEnLetrasValido(m_monto) || !MontoEnLetrasValido(m_cifras.H)) {
-        m_avisador.error(kImporteDemasiadoGrande);
+        m_avisador.error(kTextoImporteDemasiadoGrande);
         return false;
     }
     return true;
@@ -216,21 +216,9 @@ void ImpresionRecibo::aceptar()
 void ImpresionRecibo::armarDocumento()
 {
     const bool propietario = paraPropietario();
-    const CifrasMes &c = m_cifras;
-    ImportesReciboT1 importes;
-    importes.totalInquilino = c.TP;
-    importes.pagosAnteriores = c.PA;
-    importes.pagado = m_monto;
-    if (propietario) {
-        importes.totalPropietario = c.X;
-        importes.totalAPagar = c.TP + c.X;
-        importes.resta = c.restaPropietario(m_parcial);
-        if (m_descontarHonorarios && importes.resta <= Monto())
-            importes.honorarios = c.H;
-    } else {
-        importes.totalAPagar = c.TP;
-        importes.resta = c.R;
-    }
+    const ImportesReciboT1 importes = propietario
+                                          ? ImportesT1Propietario(m_cifras, m_descontarHonorarios, m_parcial, m_monto)
+                                          : ImportesT1Inquilino(m_cifras);
     ReciboT1 recibo = ArmarReciboT1(m_contexto, propietario, importes, m_config.t1.palabraHonorarios);
     if (m_numero)
         recibo.numero = TextoNroRecibo(*m_numero);
@@ -252,10 +240,10 @@ void ImpresionRecibo::finalizar()
         m_familia == FamiliaRecibo::T2 ? QStringLiteral("Impresion Recibo T2 ") : QStringLiteral("Impresion Recibo T1 ");
     m_modulo.NuevaAccionHistorial(accion + l.mes_pago, m_contexto.contrato.id, l.id);
     MarcarReciboImpreso(m_modulo.db(), m_contexto, propietario, propietario && !m_parcial);
-    m_archivoPdf = ArchivoPdfRecibo(m_contexto.contrato.id, propietario ? 2 : 1, l.id, l.mes_pago,
-                                    m_contexto.inmueble.getDireccionCompleta(), m_familia);
-    if (!GuardarCopiaPdfRecibo(*m_documento, m_archivoPdf, m_avisador))
-        m_archivoPdf.clear();
+    m_archivoPdf = GuardarCopiaPdfRecibo(*m_documento,
+                                         ArchivoPdfRecibo(m_contexto.contrato.id, propietario ? 2 : 1, l.id, l.mes_pago,
+                                                          m_contexto.inmueble.getDireccionCompleta(), m_familia),
+                                         m_avisador);
 }
 
 }  // namespace tenvora

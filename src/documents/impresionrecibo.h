@@ -71,7 +71,6 @@ public:
         "Los comprobantes electrónicos (recibos T3) todavía no están configurados en este sistema.");
     static inline const QString kSinReciboHonorarios =
         QStringLiteral("El contrato no emite un recibo de honorarios aparte para el propietario.");
-    static inline const QString kImporteDemasiadoGrande = QStringLiteral("El importe es demasiado grande.");
 
     // Reads the row, decides the family and the amount and asks what the
     // menu asks (a month not fully paid, a total after a partial). Empty when
@@ -83,7 +82,7 @@ public:
     FamiliaRecibo familia() const { return m_familia; }
     bool paraPropietario() const { return m_pedido != Pedido::Inquilino; }
     const ContextoRecibo &contexto() const { return m_contexto; }
-    const CifrasMes &cifras() const { return m_cifras; }
+    const CifrasMesRecibo &cifras() const { return m_cifras; }
 
     // Texts of the dialog besides its fields.
     QString titulo() const;       // "Impresión Recibo" / "Impresion Recibo T2"
@@ -117,7 +116,7 @@ private:
     const ConfiguracionRecibos &m_config;
     Pedido m_pedido;
     ContextoRecibo m_contexto;
-    CifrasMes m_cifras;
+    CifrasMesRecibo m_cifras;
     FamiliaRecibo m_familia = FamiliaRecibo::T1;
     bool m_parcial = false;
     bool m_descontarHonorarios = false;

@@ -82,7 +82,7 @@ QString palabrasEntero(qint64 entero)
 
 bool MontoEnLetrasValido(Monto monto)
 {
-    return absolutoEnCentavos(monto) <= kMontoMaximoEnLetras;
+    return absolutoEnCentavos(monto) <= Monto::kMaximo;
 }
 
 QString numeroEnLetras(Monto monto)

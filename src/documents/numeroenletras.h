@@ -6,12 +6,9 @@
 
 namespace tenvora {
 
-// The largest amount a receipt can spell.
-inline constexpr Monto kMontoMaximoEnLetras = Monto::desdeDiezmilesimos(9999999999999900);
-
-// Whether numeroEnLetras can spell the amount (its absolute value, rounded
-// to cents, is at most kMontoMaximoEnLetras). Receipts check it before they
-// print anything.
+// Whether numeroEnLetras can spell the amount: its absolute value, rounded
+// to cents, is at most Monto::kMaximo. Receipts check it before they print
+// anything.
 bool MontoEnLetrasValido(Monto monto);
 
 // The amount in Spanish words, capitals, as receipts print it: "MIL

@@ -1,11 +1,13 @@
 #include "cli/tenvoracli.h"
 
 #include "core/reloj.h"
+#include "documents/emisionrecibosmes.h"
 #include "documents/impresionrecibo.h"
 #include "documents/oficinarecibos.h"
 #include "support/oficinaprueba.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -113,6 +115,63 @@ TEST_F(ReciboCliTest, PropietarioParcialOTotalYHonorarios)
     EXPECT_EQ(sin.errores.trimmed(), ImpresionRecibo::kSinReciboHonorarios);
     EXPECT_EQ(correr({"recibo", QString::number(primera), "--para", "garante"}).estado, 2);
     EXPECT_EQ(correr({"recibo", "999", "--para", "inquilino"}).estado, 1);
+}
+
+TEST_F(ReciboCliTest, EmitirRecibosDelMes)
+{
+    const qint64 uno = contratoRecibos(1, 1);
+    const qint64 dos = contratoRecibos(1, 1);
+    const qint64 f1 = pago(uno, "202404", 4, "100000", "0");
+    const qint64 f2 = pago(dos, "202404", 4, "100000", "0");
+    const Corrida r = correr({"emitir-recibos", "202404", "--para", "inquilinos", "--descendente", "--saltear", "0",
+                              "--cantidad", "5", "--fecha", "01/05/2024"});
+    ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
+    const QJsonArray recibos = r.json().value("recibos").toArray();
+    ASSERT_EQ(recibos.size(), 2);
+    EXPECT_EQ(recibos[0].toObject().value("idliquidacion").toInteger(), f2);
+    EXPECT_EQ(recibos[0].toObject().value("idcontrato").toInteger(), dos);
+    EXPECT_EQ(recibos[0].toObject().value("numero").toInt(), 41);
+    EXPECT_EQ(recibos[1].toObject().value("idliquidacion").toInteger(), f1);
+    EXPECT_EQ(recibos[1].toObject().value("monto").toDouble(), 100000);
+    EXPECT_EQ(pdfs().size(), 2);
+
+    const Corrida propietarios = correr({"emitir-recibos", "202404", "--para", "propietarios", "--cantidad", "1"});
+    ASSERT_EQ(propietarios.estado, 0) << propietarios.errores.toStdString();
+    const QJsonObject uno_ = propietarios.json().value("recibos").toArray().at(0).toObject();
+    EXPECT_EQ(uno_.value("numero"), QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(uno_.value("monto").toDouble(), 93950);
+    EXPECT_FALSE(uno_.value("pdf").toString().isEmpty());
+
+    const Corrida mal = correr({"emitir-recibos", "202404", "--para", "inquilinos", "--saltear", "2;DELETE"});
+    EXPECT_EQ(mal.estado, 1);
+    EXPECT_EQ(mal.errores.trimmed(), EmisionRecibosMes::kSaltearInvalido);
+    EXPECT_EQ(correr({"emitir-recibos", "2024-04", "--para", "inquilinos"}).estado, 2);
+    EXPECT_EQ(correr({"emitir-recibos", "202404", "--para", "propietarios", "--tipo", "T2"}).estado, 2);
+    EXPECT_EQ(correr({"emitir-recibos", "202404", "--para", "inquilinos", "--orden", "otro"}).estado, 2);
+}
+
+TEST_F(ReciboCliTest, PendientesDelPropietario)
+{
+    const qint64 c = contratoRecibos(1, 2);
+    const qint64 a = pago(c, "202404", 4, "100000", "60000");
+    const qint64 b = pago(c, "202404", 4, "100000", "40000");
+    const Corrida lista = correr({"pendientes-propietario", QString::number(propietario)});
+    ASSERT_EQ(lista.estado, 0) << lista.errores.toStdString();
+    const QJsonArray lineas = lista.json().value("lineas").toArray();
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[0].toObject().value("idliquidacion").toInteger(), a);
+    EXPECT_EQ(lineas[0].toObject().value("periodo").toString(), "Abril 2024");
+    EXPECT_EQ(lineas[0].toObject().value("tipoRecibo").toString(), "2 Recibos (Alquiler y Honorarios T1)");
+    EXPECT_FALSE(lista.json().contains("recibos"));
+
+    const Corrida procesada = correr({"pendientes-propietario", QString::number(propietario), "--procesar"});
+    ASSERT_EQ(procesada.estado, 0) << procesada.errores.toStdString();
+    const QJsonArray recibos = procesada.json().value("recibos").toArray();
+    ASSERT_EQ(recibos.size(), 3);  // two rent receipts, one commission receipt with the last payment
+    EXPECT_EQ(recibos[2].toObject().value("idliquidacion").toInteger(), b);
+    EXPECT_EQ(recibos[2].toObject().value("monto").toDouble(), 6050);
+    EXPECT_EQ(dato(b, "fecha_liquidacion_propietario"), "20240415");
+    EXPECT_TRUE(correr({"pendientes-propietario", QString::number(propietario)}).json().value("lineas").toArray().isEmpty());
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ ListaLiquidaciones mes(const std::vector<const char *> &pagos)
     return lista;
 }
 
-TEST(CifrasMes, FigurasDelMes)
+TEST(CifrasMesRecibo, FigurasDelMes)
 {
     const ListaLiquidaciones lista = mes({"60000", "40000"});
-    const CifrasMes primera = CifrasMes::de(lista, lista[0]);
+    const CifrasMesRecibo primera = CifrasMesRecibo::de(lista, lista[0]);
     EXPECT_EQ(primera.TP, m("100000"));
     EXPECT_EQ(primera.PM, m("100000"));
     EXPECT_EQ(primera.PA, Monto());
@@ -41,11 +41,11 @@ TEST(CifrasMes, FigurasDelMes)
     EXPECT_EQ(primera.R, m("40000"));
     EXPECT_EQ(primera.H, m("5000"));
     EXPECT_EQ(primera.X, m("-500"));
-    const CifrasMes segunda = CifrasMes::de(lista, lista[1]);
+    const CifrasMesRecibo segunda = CifrasMesRecibo::de(lista, lista[1]);
     EXPECT_EQ(segunda.PA, m("60000"));
     EXPECT_EQ(segunda.R, Monto());
     EXPECT_TRUE(segunda.mesPagado());
-    EXPECT_FALSE(CifrasMes::de(mes({"60000"}), mes({"60000"})[0]).mesPagado());
+    EXPECT_FALSE(CifrasMesRecibo::de(mes({"60000"}), mes({"60000"})[0]).mesPagado());
 }
 
 struct CasoMontoPropietario {
@@ -64,7 +64,7 @@ TEST_P(MontoPropietarioTest, MontoYResta)
 {
     const CasoMontoPropietario &c = GetParam();
     const ListaLiquidaciones lista = mes(c.pagos);
-    const CifrasMes cifras = CifrasMes::de(lista, lista[static_cast<size_t>(c.fila)]);
+    const CifrasMesRecibo cifras = CifrasMesRecibo::de(lista, lista[static_cast<size_t>(c.fila)]);
     EXPECT_EQ(cifras.montoPropietario(DescuentaHonorarios(c.tipoRecibo), c.parcial), m(c.monto));
     EXPECT_EQ(cifras.restaPropietario(c.parcial), m(c.resta));
 }
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMontoPropietario{"ParcialUnaFilaCompleta", {"100000"}, 0, 7, true, "94500", "0"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
-TEST(CifrasMes, TiposDeRecibo)
+TEST(CifrasMesRecibo, TiposDeRecibo)
 {
     EXPECT_EQ(FamiliaReciboInquilino(0), FamiliaRecibo::T1);
     EXPECT_EQ(FamiliaReciboInquilino(2), FamiliaRecibo::T2);

@@ -294,7 +294,7 @@ TEST_F(ImpresionReciboTest, ImporteDemasiadoGrandeSeAvisaYNoImprime)
     const qint64 c = contratoRecibos(1, 1);
     const qint64 fila = pago(c, "202404", 4, "100000", "1000000000000");
     EXPECT_FALSE(preparar(fila, Pedido::Inquilino));
-    EXPECT_EQ(avisos.textos(), QStringList{ImpresionRecibo::kImporteDemasiadoGrande});
+    EXPECT_EQ(avisos.textos(), QStringList{kTextoImporteDemasiadoGrande});
     EXPECT_EQ(db().valor("SELECT recibo_numero FROM configuracion").toInt(), 41);
 }
 

@@ -13,12 +13,16 @@ namespace tenvora {
 
 class Avisador;
 class ConfiguracionLocal;
+class Documento;
 class TDModule1;
 
 // How the receipt windows run; tests replace the modal parts.
 struct OpcionesVentanasRecibo {
-    Avisador *avisador = nullptr;                     // message boxes when null
-    std::function<int(QDialog &)> ejecutar;  // QDialog::exec when empty; runs the dialogs and the preview
+    Avisador *avisador = nullptr;            // message boxes when null
+    std::function<int(QDialog &)> ejecutar;  // QDialog::exec when empty; runs the dialogs and the previews
+    // Straight to the printer, without a preview (the default printer when
+    // empty); true when printed.
+    std::function<bool(const Documento &)> imprimir;
 };
 
 // A receipt of the settlement grid's "Imprimir Recibo" menu, from the

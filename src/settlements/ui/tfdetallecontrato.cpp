@@ -277,7 +277,7 @@ QWidget *TFDetalleContrato::construirSolapaDetalle()
     if (m_opciones.hoy.isValid())
         m_solapa->fijarHoy(m_opciones.hoy);
     ConectarPagos(*m_solapa, m_modulo, m_idcontrato);
-    ConectarRecibos(*m_solapa, m_modulo, m_config, m_idcontrato, {m_opciones.avisador, m_opciones.ejecutar});
+    ConectarRecibos(*m_solapa, m_modulo, m_config, m_idcontrato, {m_opciones.avisador, m_opciones.ejecutar, {}});
     // Every refill of the grid (a payment, an edit, a deletion) moves the time line's markers.
     connect(m_solapa->modelo(), &QAbstractItemModel::modelReset, this, &TFDetalleContrato::refrescarLineaTemporal);
     l->addWidget(m_solapa, 1);

@@ -4,6 +4,7 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "documents/ui/tfemisionrecibosmes.h"
 #include "documents/ui/tffacturavacia.h"
 #include "records/ui/reportedeudorestasa.h"
 #include "records/ui/tfcontrato.h"
@@ -309,8 +310,13 @@ void TFPrincipal::crearMenus()
     reportes->addSeparator();
     pendiente(reportes, QStringLiteral("Próximos Vencimientos"));
     QMenu *emision = reportes->addMenu(QStringLiteral("Emisión Recibos por mes"));
-    pendiente(emision, QStringLiteral("Para Inquilinos"));
-    pendiente(emision, QStringLiteral("Para Propietarios"));
+    for (const auto &[titulo, paraInquilino] : {std::pair{"Para Inquilinos", true}, std::pair{"Para Propietarios", false}}) {
+        connect(emision->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, [this, paraInquilino] {
+            TFEmisionRecibosMes emisionMes(m_sesion.modulo(), m_sesion.config, paraInquilino, this,
+                                           {m_avisador, m_opciones.ejecutarDialogo, {}});
+            ejecutarDialogo(emisionMes);
+        });
+    }
     reportes->addSeparator();
     QMenu *listados = reportes->addMenu(QStringLiteral("Listados"));
     for (const QString &tipo : {QStringLiteral("Propietarios"), QStringLiteral("Inquilinos"), QStringLiteral("Garantes")}) {

@@ -136,6 +136,14 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     EXPECT_TRUE(nuevoContrato->isEnabled());
     nuevoContrato->trigger();
     EXPECT_EQ(dialogos.last(), QStringLiteral("Nuevo Contrato"));
+
+    // The receipt windows of the reports menu.
+    QMenu *emision = submenu(reportes->actions(), "Emisión Recibos por mes");
+    EXPECT_EQ(entradas(emision), (QStringList{"Para Inquilinos", "Para Propietarios"}));
+    accion(emision, "Para Propietarios")->trigger();
+    EXPECT_EQ(dialogos.last(), QStringLiteral("Emision Recibos Mes"));
+    accion(reportes, "Recibo Vacio")->trigger();
+    EXPECT_EQ(dialogos.last(), QStringLiteral("Factura Vacia"));
 }
 
 TEST_F(TFPrincipalTest, MenuOcultoConSusAtajos)
