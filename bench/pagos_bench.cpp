@@ -121,7 +121,7 @@ void BM_AbrirYGuardarPago(benchmark::State &estado)
 void BM_EmitirNroRecibo(benchmark::State &estado)
 {
     Oficina &oficina = Oficina::la();
-    const TLiquidacion fila = ObtenerLiquidacion(oficina.modulo().db(), 1);
+    const TLiquidacion fila = ObtenerLiquidacion(oficina.modulo().db(), 1).value();
     for (auto _ : estado)
         benchmark::DoNotOptimize(EmitirNroReciboInquilino(oficina.modulo().db(), fila));
 }

@@ -315,10 +315,10 @@ QJsonObject borrarLiquidacion(TDModule1 &modulo, qint64 idliquidacion)
 
 QJsonObject reciboNumero(BaseDatos &db, qint64 idliquidacion)
 {
-    const TLiquidacion fila = ObtenerLiquidacion(db, idliquidacion);
-    if (fila.id == 0)
+    const std::optional<TLiquidacion> fila = ObtenerLiquidacion(db, idliquidacion);
+    if (!fila)
         throw ErrorRechazo(QStringLiteral("No existe la liquidación %1.").arg(idliquidacion));
-    return {{QStringLiteral("numero"), EmitirNroReciboInquilino(db, fila)}};
+    return {{QStringLiteral("numero"), EmitirNroReciboInquilino(db, *fila)}};
 }
 
 }  // namespace

@@ -119,8 +119,9 @@ struct PedidoRecibo {
 // offers them, else the menu's one entry.
 ImpresionRecibo::Pedido pedidoPropietario(BaseDatos &db, qint64 idliquidacion, const QString &modo)
 {
-    const TLiquidacion fila = ObtenerLiquidacion(db, idliquidacion);
-    const bool ofrece = OfreceParcialYTotal(ObtenerLiquidacionesContrato(db, fila.idcontrato), fila.mes_pago);
+    const std::optional<TLiquidacion> fila = ObtenerLiquidacion(db, idliquidacion);
+    const bool ofrece =
+        fila && OfreceParcialYTotal(ObtenerLiquidacionesContrato(db, fila->idcontrato), fila->mes_pago);
     if (ofrece && modo != QLatin1String("parcial"))
         return ImpresionRecibo::Pedido::PropietarioTotal;
     return ImpresionRecibo::Pedido::PropietarioParcial;

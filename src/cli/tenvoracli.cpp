@@ -3,6 +3,7 @@
 #include "core/basedatos.h"
 #include "core/oficina.h"
 #include "core/reloj.h"
+#include "core/textoerror.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -104,8 +105,8 @@ int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStrea
     } catch (const ErrorRechazo &e) {
         errores << QString::fromStdString(e.what()) << '\n';
         return 1;
-    } catch (const ErrorSql &e) {
-        errores << QStringLiteral("Error en la base de datos: ") << e.mensaje() << '\n';
+    } catch (const std::exception &e) {
+        errores << TextoError(e) << '\n';
         return 1;
     }
 }

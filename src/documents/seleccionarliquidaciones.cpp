@@ -63,7 +63,8 @@ SeleccionarLiquidaciones::SeleccionarLiquidaciones(TDModule1 &modulo, Avisador &
                                                    const ConfiguracionRecibos &config, qint64 idpropietario)
     : m_modulo(modulo), m_avisador(avisador), m_config(config), m_idpropietario(idpropietario)
 {
-    m_propietario = ObtenerPersona(modulo.db(), idpropietario).getApellidoNombre(QStringLiteral(", "));
+    if (const std::optional<TPersona> persona = ObtenerPersona(modulo.db(), idpropietario))
+        m_propietario = persona->getApellidoNombre(QStringLiteral(", "));
     cargar();
 }
 

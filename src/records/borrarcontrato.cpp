@@ -57,7 +57,7 @@ bool EliminarContrato(TDModule1 &modulo, Avisador &avisador, qint64 idcontrato)
         return false;
     }
     const QString direccion =
-        ObtenerInmueble(db, fila.valor(0, QStringLiteral("idinmueble")).toLongLong()).getDireccionCompleta();
+        ObtenerInmueble(db, fila.valor(0, QStringLiteral("idinmueble")).toLongLong()).value_or(TInmueble()).getDireccionCompleta();
     const Parametros porId{{QStringLiteral(":id"), idcontrato}};
     Transaccion transaccion(db);
     modulo.NuevaAccionHistorial(QStringLiteral("Borrar Contrato. ID=") + QString::number(idcontrato) +

@@ -225,19 +225,20 @@ void EditorContrato::cargarPropietarios(qint64 idinmueble)
     if (idinmueble <= 0)
         return;
     BaseDatos &db = m_modulo.db();
-    const TInmueble inmueble = ObtenerInmueble(db, idinmueble);
+    const TInmueble inmueble = ObtenerInmueble(db, idinmueble).value_or(TInmueble());
     m_textoInmueble = inmueble.getDireccionCalleNumero();
-    m_propietario = ObtenerPersona(db, inmueble.idpropietario1);
+    m_propietario = ObtenerPersona(db, inmueble.idpropietario1).value_or(TPersona());
     m_textoPropietarios = m_propietario.getNombreCompleto();
-    if (inmueble.idpropietario2 > 0)
-        m_textoPropietarios += QStringLiteral(" y ") + ObtenerPersona(db, inmueble.idpropietario2).getNombreCompleto();
+    if (const std::optional<TPersona> segundo = ObtenerPersona(db, inmueble.idpropietario2))
+        m_textoPropietarios += QStringLiteral(" y ") + segundo->getNombreCompleto();
 }
 
 void EditorContrato::fijarPersona(Rol rol, qint64 idpersona)
 {
     PersonaElegida &p = m_personas[indice(rol)];
     p.id = idpersona > 0 ? idpersona : 0;
-    p.texto = p.id > 0 ? ObtenerPersona(m_modulo.db(), p.id).getApellidoNombre(QStringLiteral(", ")) : QString();
+    const std::optional<TPersona> persona = ObtenerPersona(m_modulo.db(), p.id);
+    p.texto = persona ? persona->getApellidoNombre(QStringLiteral(", ")) : QString();
     if (rol == Rol::Inquilino2 && p.id > 0)
         m_inquilino2Visible = true;
     if (rol == Rol::Garante2 && p.id > 0)

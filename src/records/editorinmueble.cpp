@@ -13,20 +13,20 @@ EditorInmueble::EditorInmueble(TDModule1 &modulo, Modo modo, qint64 idinmueble) 
     if (modo != Modo::Modificacion)
         return;
     BaseDatos &db = modulo.db();
-    m_inmueble = ObtenerInmueble(db, idinmueble);
-    if (m_inmueble.id <= 0)
+    const std::optional<TInmueble> leido = ObtenerInmueble(db, idinmueble);
+    if (!leido)
         return;
+    m_inmueble = *leido;
     if (m_inmueble.idadministracion > 0)
-        m_administracion = ObtenerAdministracion(db, m_inmueble.idadministracion);
+        m_administracion = ObtenerAdministracion(db, m_inmueble.idadministracion).value_or(TAdministracion());
     m_numero = m_inmueble.numero != 0 ? QString::number(m_inmueble.numero) : QString();
     m_adicionales = ObtenerPropietariosInmueble(db, m_inmueble.id);
 }
 
 QString EditorInmueble::nombrePropietario(qint64 idpersona) const
 {
-    if (idpersona <= 0)
-        return {};
-    return ObtenerPersona(m_modulo.db(), idpersona).getApellidoNombre(QStringLiteral(", "));
+    const std::optional<TPersona> persona = ObtenerPersona(m_modulo.db(), idpersona);
+    return persona ? persona->getApellidoNombre(QStringLiteral(", ")) : QString();
 }
 
 bool EditorInmueble::puedeAgregarAdicional(Avisador &avisador) const
@@ -52,7 +52,7 @@ QString EditorInmueble::textoPropietariosActuales() const
         return kSinAdicionales;
     QString texto = kEncabezadoAdicionales;
     for (const qint64 id : m_adicionales) {
-        const TPersona p = ObtenerPersona(m_modulo.db(), id);
+        const TPersona p = ObtenerPersona(m_modulo.db(), id).value_or(TPersona());
         texto += QStringLiteral("Nombre: ") + p.getNombreCompleto() + QStringLiteral("\r\n") + QStringLiteral("CUIT: ") +
                  p.cuit + QStringLiteral("\r\n\r\n");
     }
@@ -63,7 +63,7 @@ QStringList EditorInmueble::descripcionesAdicionales() const
 {
     QStringList lineas;
     for (const qint64 id : m_adicionales) {
-        const TPersona p = ObtenerPersona(m_modulo.db(), id);
+        const TPersona p = ObtenerPersona(m_modulo.db(), id).value_or(TPersona());
         lineas << p.getNombreCompleto() + QStringLiteral("  -  CUIT: ") + p.cuit;
     }
     return lineas;
@@ -73,7 +73,7 @@ bool EditorInmueble::borrarAdicional(int indice, Avisador &avisador)
 {
     if (indice < 0 || indice >= m_adicionales.size())
         return false;
-    const TPersona p = ObtenerPersona(m_modulo.db(), m_adicionales.at(indice));
+    const TPersona p = ObtenerPersona(m_modulo.db(), m_adicionales.at(indice)).value_or(TPersona());
     if (!avisador.preguntar(QStringLiteral("Propietario: ") + p.getNombreCompleto() + QStringLiteral("\r\n") +
                             QStringLiteral("CUIT: ") + p.cuit + QStringLiteral("\r\n\r\n") +
                             QStringLiteral("¿Desea quitarlo de los propietarios adicionales del inmueble?")))
@@ -85,9 +85,10 @@ bool EditorInmueble::borrarAdicional(int indice, Avisador &avisador)
 void EditorInmueble::importarDe(qint64 idotro, bool datosInmueble, bool datosAdministracion, bool datosEncargado)
 {
     BaseDatos &db = m_modulo.db();
-    const TInmueble otro = ObtenerInmueble(db, idotro);
-    if (otro.id <= 0)
+    const std::optional<TInmueble> leido = ObtenerInmueble(db, idotro);
+    if (!leido)
         return;
+    const TInmueble &otro = *leido;
     if (datosInmueble) {
         static constexpr QString TInmueble::*kInmueble[] = {&TInmueble::calle,     &TInmueble::piso,
                                                             &TInmueble::depto,     &TInmueble::localidad,
@@ -100,7 +101,7 @@ void EditorInmueble::importarDe(qint64 idotro, bool datosInmueble, bool datosAdm
     }
     if (!datosAdministracion && !datosEncargado)
         return;
-    const TAdministracion a = ObtenerAdministracion(db, otro.idadministracion);
+    const TAdministracion a = ObtenerAdministracion(db, otro.idadministracion).value_or(TAdministracion());
     static constexpr QString TAdministracion::*kAdministrador[] = {
         &TAdministracion::administrador,           &TAdministracion::administrador_telefono_1,
         &TAdministracion::administrador_telefono_2, &TAdministracion::administrador_telefono_3,

@@ -14,7 +14,7 @@ EditorPersona::EditorPersona(TDModule1 &modulo, Modo modo, int idtipopersona, qi
 {
     BaseDatos &db = modulo.db();
     if (modo == Modo::Modificacion)
-        m_persona = ObtenerPersona(db, idpersona);
+        m_persona = ObtenerPersona(db, idpersona).value_or(TPersona());
     if (m_persona.id <= 0)
         m_persona.idtipopersona = idtipopersona;
     m_fechaNacimiento = FechaDDMMAAAA(m_persona.fecha_cumpleanos);

@@ -69,22 +69,23 @@ qint64 insertarAdministracion(BaseDatos &db, const TAdministracion &a)
 
 }  // namespace
 
-TInmueble ObtenerInmueble(BaseDatos &db, qint64 idinmueble)
+std::optional<TInmueble> ObtenerInmueble(BaseDatos &db, qint64 idinmueble)
 {
-    TInmueble inmueble;
+    std::optional<TInmueble> inmueble;
     db.recorrer(QStringLiteral("SELECT ") + kColumnasInmueble + QStringLiteral(" FROM inmuebles WHERE id = :id"),
                 {{QStringLiteral(":id"), idinmueble}}, [&](const QSqlQuery &q) { inmueble = inmuebleDeFila(q); });
     return inmueble;
 }
 
-TAdministracion ObtenerAdministracion(BaseDatos &db, qint64 idadministracion)
+std::optional<TAdministracion> ObtenerAdministracion(BaseDatos &db, qint64 idadministracion)
 {
-    TAdministracion a;
+    std::optional<TAdministracion> administracion;
     db.recorrer(QStringLiteral("SELECT id, administrador, direccion, administrador_telefono_1, "
                                "administrador_telefono_2, administrador_telefono_3, email, cp, cta_bancaria, "
                                "encargado, encargado_telefono_1, encargado_telefono_2, encargado_telefono_3 "
                                "FROM administraciones WHERE id = :id"),
                 {{QStringLiteral(":id"), idadministracion}}, [&](const QSqlQuery &q) {
+                    TAdministracion &a = administracion.emplace();
                     a.id = q.value(0).toLongLong();
                     a.administrador = q.value(1).toString();
                     a.direccion = q.value(2).toString();
@@ -99,7 +100,7 @@ TAdministracion ObtenerAdministracion(BaseDatos &db, qint64 idadministracion)
                     a.encargado_telefono_2 = q.value(11).toString();
                     a.encargado_telefono_3 = q.value(12).toString();
                 });
-    return a;
+    return administracion;
 }
 
 QList<qint64> ObtenerPropietariosInmueble(BaseDatos &db, qint64 idinmueble)
@@ -251,13 +252,13 @@ bool EliminarInmueble(TDModule1 &modulo, Avisador &avisador, qint64 idinmueble)
         avisador.advertir(bloqueo);
         return false;
     }
-    const TInmueble inmueble = ObtenerInmueble(db, idinmueble);
-    if (inmueble.id <= 0)
+    const std::optional<TInmueble> inmueble = ObtenerInmueble(db, idinmueble);
+    if (!inmueble)
         return false;
     Transaccion transaccion(db);
     db.ejecutar(QStringLiteral("DELETE FROM inmuebles WHERE id = :id"), {{QStringLiteral(":id"), idinmueble}});
     modulo.NuevaAccionHistorial(QStringLiteral("Borrar Inmueble. ID=") + QString::number(idinmueble) +
-                                QStringLiteral(" , ") + inmueble.getDireccionCompleta());
+                                QStringLiteral(" , ") + inmueble->getDireccionCompleta());
     transaccion.confirmar();
     return true;
 }

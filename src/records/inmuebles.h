@@ -18,9 +18,9 @@ class TDModule1;
 // The register of properties: loading, saving and deleting a property with
 // its administration and further owners.
 
-// Always a property: empty when there is no such row.
-TInmueble ObtenerInmueble(BaseDatos &db, qint64 idinmueble);
-TAdministracion ObtenerAdministracion(BaseDatos &db, qint64 idadministracion);
+// The property or administration with that id; empty when there is no such row.
+std::optional<TInmueble> ObtenerInmueble(BaseDatos &db, qint64 idinmueble);
+std::optional<TAdministracion> ObtenerAdministracion(BaseDatos &db, qint64 idadministracion);
 // The further owners (personas_inmueble), in the order they were added.
 QList<qint64> ObtenerPropietariosInmueble(BaseDatos &db, qint64 idinmueble);
 

@@ -60,7 +60,7 @@ std::vector<ContratoEnCarpeta> ContratosConCarpeta(BaseDatos &db, const QString 
                     inmuebles.push_back(q.value(4).toLongLong());
                 });
     for (size_t i = 0; i < contratos.size(); ++i)
-        contratos[i].inmueble = ObtenerInmueble(db, inmuebles[i]).getDireccionCompleta();
+        contratos[i].inmueble = ObtenerInmueble(db, inmuebles[i]).value_or(TInmueble()).getDireccionCompleta();
     return contratos;
 }
 

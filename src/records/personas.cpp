@@ -90,19 +90,15 @@ void guardarValoresCampos(BaseDatos &db, const TPersona &persona)
 
 }  // namespace
 
-TPersona ObtenerPersona(BaseDatos &db, qint64 idpersona)
+std::optional<TPersona> ObtenerPersona(BaseDatos &db, qint64 idpersona)
 {
-    TPersona persona;
     if (idpersona <= 0)
-        return persona;
-    bool hallada = false;
+        return std::nullopt;
+    std::optional<TPersona> persona;
     db.recorrer(QStringLiteral("SELECT ") + listaColumnas() + QStringLiteral(" FROM personas WHERE id = :id"),
-                {{QStringLiteral(":id"), idpersona}}, [&](const QSqlQuery &q) {
-                    persona = personaDeFila(q);
-                    hallada = true;
-                });
-    if (!hallada)
-        return persona;
+                {{QStringLiteral(":id"), idpersona}}, [&](const QSqlQuery &q) { persona = personaDeFila(q); });
+    if (!persona)
+        return std::nullopt;
     db.recorrer(QStringLiteral("SELECT d.id, d.idcampopersonalizado, d.valor, c.nombre_campo "
                                "FROM campos_personalizados_data d "
                                "INNER JOIN campos_personalizados c ON c.id = d.idcampopersonalizado "
@@ -114,7 +110,7 @@ TPersona ObtenerPersona(BaseDatos &db, qint64 idpersona)
                     valor.idcampopersonalizado = q.value(1).toLongLong();
                     valor.valor = q.value(2).toString();
                     valor.campo = q.value(3).toString();
-                    persona.camposPersonalizados.push_back(std::move(valor));
+                    persona->camposPersonalizados.push_back(std::move(valor));
                 });
     return persona;
 }
@@ -291,19 +287,19 @@ bool EliminarPersona(TDModule1 &modulo, Avisador &avisador, qint64 idpersona)
         avisador.advertir(bloqueo);
         return false;
     }
-    const TPersona persona = ObtenerPersona(db, idpersona);
-    if (persona.id <= 0)
+    const std::optional<TPersona> persona = ObtenerPersona(db, idpersona);
+    if (!persona)
         return false;
     Transaccion transaccion(db);
     db.ejecutar(QStringLiteral("DELETE FROM personas WHERE id = :id"), {{QStringLiteral(":id"), idpersona}});
     // Values of a person that no longer exists would only be dead rows.
     db.ejecutar(QStringLiteral("DELETE FROM campos_personalizados_data WHERE idpersona = :id"),
                 {{QStringLiteral(":id"), idpersona}});
-    QString tipo = TPersona::nombreTipo(persona.idtipopersona);
+    QString tipo = TPersona::nombreTipo(persona->idtipopersona);
     if (tipo.isEmpty())
         tipo = QStringLiteral("Persona");
     modulo.NuevaAccionHistorial(QStringLiteral("Borrar ") + tipo + QStringLiteral(". ID=") + QString::number(idpersona) +
-                                QStringLiteral(" , ") + persona.getNombreCompleto());
+                                QStringLiteral(" , ") + persona->getNombreCompleto());
     transaccion.confirmar();
     return true;
 }

@@ -17,9 +17,9 @@ class TDModule1;
 // guarantors and their custom field values. Every save and delete runs in
 // one transaction, audit row included.
 
-// Always a person: empty when idpersona <= 0 or there is no such row. The
-// custom values come with their field labels.
-TPersona ObtenerPersona(BaseDatos &db, qint64 idpersona);
+// The person with that id, with the custom values and their field labels;
+// empty when idpersona <= 0 or there is no such row.
+std::optional<TPersona> ObtenerPersona(BaseDatos &db, qint64 idpersona);
 bool ExistePersona(BaseDatos &db, const QString &dni);
 // Every person of one kind (all kinds when idtipopersona <= 0), by surname
 // and name without regard to case or accents, without custom values.

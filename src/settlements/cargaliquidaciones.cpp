@@ -126,20 +126,20 @@ TLiquidacion LectorLiquidaciones::leer(const QSqlQuery &consulta) const
     return l;
 }
 
-TLiquidacion ObtenerLiquidacion(BaseDatos &db, qint64 idliquidacion)
+std::optional<TLiquidacion> ObtenerLiquidacion(BaseDatos &db, qint64 idliquidacion)
 {
     const ListaLiquidaciones lista =
         leerLista(db, QStringLiteral("SELECT * FROM liquidaciones WHERE id = :id"), {{QStringLiteral(":id"), idliquidacion}});
-    return lista.empty() ? TLiquidacion() : lista.front();
+    return lista.empty() ? std::nullopt : std::optional<TLiquidacion>(lista.front());
 }
 
-TLiquidacion ObtenerLiquidacion(BaseDatos &db, qint64 idcontrato, const QString &mes_pago)
+std::optional<TLiquidacion> ObtenerLiquidacion(BaseDatos &db, qint64 idcontrato, const QString &mes_pago)
 {
     const ListaLiquidaciones lista = leerLista(
         db,
         QStringLiteral("SELECT * FROM liquidaciones WHERE idcontrato = :c AND mes_pago = :m ORDER BY id LIMIT 1"),
         {{QStringLiteral(":c"), idcontrato}, {QStringLiteral(":m"), mes_pago}});
-    return lista.empty() ? TLiquidacion() : lista.front();
+    return lista.empty() ? std::nullopt : std::optional<TLiquidacion>(lista.front());
 }
 
 ListaLiquidaciones ObtenerLiquidacionesContrato(BaseDatos &db, qint64 idcontrato)

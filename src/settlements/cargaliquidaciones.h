@@ -20,10 +20,10 @@ struct TImpuestos;
 // raises ErrorSql; an amount column holding a text that is not a number
 // raises ErrorConversion.
 
-// The row with that id; every field zero or empty when there is none.
-TLiquidacion ObtenerLiquidacion(BaseDatos &db, qint64 idliquidacion);
-// The month's first settlement (smallest id); zero/empty when the month has none.
-TLiquidacion ObtenerLiquidacion(BaseDatos &db, qint64 idcontrato, const QString &mes_pago);
+// The row with that id; empty when there is none.
+std::optional<TLiquidacion> ObtenerLiquidacion(BaseDatos &db, qint64 idliquidacion);
+// The month's first settlement (smallest id); empty when the month has none.
+std::optional<TLiquidacion> ObtenerLiquidacion(BaseDatos &db, qint64 idcontrato, const QString &mes_pago);
 
 // Every row of the contract in liquidaciones, in id order.
 ListaLiquidaciones ObtenerLiquidacionesContrato(BaseDatos &db, qint64 idcontrato);

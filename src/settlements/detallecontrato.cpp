@@ -316,19 +316,21 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     DetalleContrato d;
     d.contrato = std::move(*contrato);
     const TContrato &c = d.contrato;
-    d.inmueble = ObtenerInmueble(db, c.idinmueble);
-    d.administracion = ObtenerAdministracion(db, d.inmueble.idadministracion);
+    d.inmueble = ObtenerInmueble(db, c.idinmueble).value_or(TInmueble());
+    d.administracion = ObtenerAdministracion(db, d.inmueble.idadministracion).value_or(TAdministracion());
     for (int tipo = 1; tipo <= 3; ++tipo)
         d.camposPersonalizados[static_cast<size_t>(tipo - 1)] = ArmarCamposPersonalizados(db, tipo);
 
-    // People: tenant 1 and owner 1 always, the second ones when set, the guarantors that are set.
+    // People: tenant 1 and owner 1 always (an empty panel when missing), the
+    // second ones when set, the guarantors that are set.
+    const auto persona = [&db](qint64 id) { return ObtenerPersona(db, id).value_or(TPersona()); };
     std::vector<TPersona> inquilinos, propietarios;
-    inquilinos.push_back(ObtenerPersona(db, c.idinquilino1));
+    inquilinos.push_back(persona(c.idinquilino1));
     if (c.idinquilino2 > 0)
-        inquilinos.push_back(ObtenerPersona(db, c.idinquilino2));
-    propietarios.push_back(ObtenerPersona(db, d.inmueble.idpropietario1));
+        inquilinos.push_back(persona(c.idinquilino2));
+    propietarios.push_back(persona(d.inmueble.idpropietario1));
     if (d.inmueble.idpropietario2 > 0)
-        propietarios.push_back(ObtenerPersona(db, d.inmueble.idpropietario2));
+        propietarios.push_back(persona(d.inmueble.idpropietario2));
     for (size_t i = 0; i < inquilinos.size(); ++i)
         d.inquilinos.push_back(panelPersona(inquilinos[i], TPersona::Inquilino, QStringLiteral("Inquilino %1").arg(i + 1)));
     for (size_t i = 0; i < propietarios.size(); ++i)
@@ -342,7 +344,7 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     for (int i = 0; i < 3; ++i) {
         if (garantes[i] <= 0)
             continue;
-        TPersona garante = ObtenerPersona(db, garantes[i]);
+        TPersona garante = persona(garantes[i]);
         d.garantes.push_back(panelPersona(garante, TPersona::Garante, QStringLiteral("Garante %1").arg(i + 1)));
         d.personasHoja.emplace_back(QStringLiteral("Garante %1").arg(i + 1), std::move(garante));
     }

@@ -237,9 +237,10 @@ ResultadoEliminacion EliminarLiquidacion(TDModule1 &modulo, Avisador &avisador, 
     enum class Caso { Inexistente, Unica, Secundaria, Primera };
     TLiquidacion fila;
     const auto caso = [&db, &fila, idliquidacion]() {
-        fila = ObtenerLiquidacion(db, idliquidacion);
-        if (fila.id == 0)
+        const std::optional<TLiquidacion> leida = ObtenerLiquidacion(db, idliquidacion);
+        if (!leida)
             return Caso::Inexistente;
+        fila = *leida;
         if (CantidadLiquidacionesMes(db, fila.idcontrato, fila.mes_pago) <= 1)
             return Caso::Unica;
         return IdPrimeraLiquidacionMes(db, fila.idcontrato, fila.mes_pago) == fila.id ? Caso::Primera : Caso::Secundaria;

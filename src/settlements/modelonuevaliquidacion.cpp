@@ -198,9 +198,10 @@ void ModeloNuevaLiquidacion::abrirSecundaria(const QString &mesPago)
 bool ModeloNuevaLiquidacion::abrirEdicion(qint64 idliquidacion)
 {
     BaseDatos &db = m_modulo.db();
-    const TLiquidacion fila = ObtenerLiquidacion(db, idliquidacion);
-    if (fila.id == 0)
+    const std::optional<TLiquidacion> leida = ObtenerLiquidacion(db, idliquidacion);
+    if (!leida)
         return false;
+    const TLiquidacion &fila = *leida;
     m_modo = Modo::Mod;
     m_titulo = QStringLiteral("Contrato: ") + CodigoInternoCompleto(m_contrato);
     m_idliquidacion = fila.id;
@@ -651,15 +652,15 @@ void ModeloNuevaLiquidacion::cargarNotaAnterior(TipoNota tipo, bool nMeses)
     } catch (const ErrorConversion &) {
         return;
     }
-    const TLiquidacion anterior = ObtenerLiquidacion(m_modulo.db(), m_contrato.id, mes);
+    const std::optional<TLiquidacion> anterior = ObtenerLiquidacion(m_modulo.db(), m_contrato.id, mes);
     const QString periodo = QStringLiteral("En el periodo indicado (") + NombreMesAnio(mes) + QLatin1Char(')');
-    if (anterior.id == 0) {
+    if (!anterior) {
         m_avisador.informar(periodo + QStringLiteral(" no existe."));
         return;
     }
-    const QString nota = (tipo == TipoNota::Inquilino      ? anterior.notasInquilino
-                          : tipo == TipoNota::Propietario ? anterior.notasPropietario
-                                                          : anterior.notasInternas)
+    const QString nota = (tipo == TipoNota::Inquilino      ? anterior->notasInquilino
+                          : tipo == TipoNota::Propietario ? anterior->notasPropietario
+                                                          : anterior->notasInternas)
                              .trimmed();
     if (nota.isEmpty()) {
         m_avisador.informar(periodo + QStringLiteral(" no se encontró ninguna nota."));

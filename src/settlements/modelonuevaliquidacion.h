@@ -100,6 +100,8 @@ public:
     QString titulo() const { return m_titulo; }
     const TContrato &contrato() const { return m_contrato; }
     qint64 idcontrato() const { return m_contrato.id; }
+    // Where the dialog's questions and messages go; the window shows its own errors there too.
+    Avisador &avisador() const { return m_avisador; }
     qint64 idliquidacion() const { return m_idliquidacion; }
     qint64 idliquidacionPrimera() const { return m_idliquidacionPrimera; }
     const TLiquidacion &liquidacionInicial() const { return m_liquidacionInicial; }

@@ -39,16 +39,16 @@ TEST_F(EditorInmuebleTest, NewPropertyNumberWithLettersIsSavedAsZero)
     editor.fijarNumero(QStringLiteral("12 bis"));
     editor.administracion().administrador = QStringLiteral("Adm");
     ASSERT_TRUE(editor.aceptar(avisador));
-    const TInmueble leido = ObtenerInmueble(db(), editor.idinmueble());
+    const TInmueble leido = ObtenerInmueble(db(), editor.idinmueble()).value();
     EXPECT_EQ(leido.numero, 0);
-    EXPECT_EQ(ObtenerAdministracion(db(), leido.idadministracion).administrador, QStringLiteral("Adm"));
+    EXPECT_EQ(ObtenerAdministracion(db(), leido.idadministracion).value().administrador, QStringLiteral("Adm"));
     EXPECT_EQ(historial(), QStringList{QStringLiteral("Alta Inmueble. ID=%1 , Thames 0").arg(editor.idinmueble())});
 
     EditorInmueble modificacion(modulo, EditorInmueble::Modo::Modificacion, editor.idinmueble());
     EXPECT_EQ(modificacion.numero(), QString());
     modificacion.fijarNumero(QStringLiteral("890"));
     ASSERT_TRUE(modificacion.aceptar(avisador));
-    EXPECT_EQ(ObtenerInmueble(db(), editor.idinmueble()).numero, 890);
+    EXPECT_EQ(ObtenerInmueble(db(), editor.idinmueble()).value().numero, 890);
 }
 
 TEST_F(EditorInmuebleTest, FurtherOwnersComeAfterBothOwnerBoxes)
@@ -92,7 +92,7 @@ TEST_F(EditorInmuebleTest, FurtherOwnersComeAfterBothOwnerBoxes)
     EXPECT_EQ(modificacion.propietariosAdicionales(), QList<qint64>{juan});
     modificacion.quitarPropietario2();
     ASSERT_TRUE(modificacion.aceptar(avisador));
-    EXPECT_EQ(ObtenerInmueble(db(), editor.idinmueble()).idpropietario2, 0);
+    EXPECT_EQ(ObtenerInmueble(db(), editor.idinmueble()).value().idpropietario2, 0);
     EXPECT_EQ(ObtenerPropietariosInmueble(db(), editor.idinmueble()), QList<qint64>{juan});
 }
 

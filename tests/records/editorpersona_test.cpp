@@ -68,7 +68,7 @@ TEST_F(EditorPersonaTest, AcceptChainInOrder)
         EXPECT_EQ(avisador.textos(), c.avisos);
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas")), antes + (c.guardada ? 1 : 0));
         if (c.guardada) {
-            EXPECT_EQ(ObtenerPersona(db(), editor.idpersona()).dni, QString::fromUtf8(c.dni));
+            EXPECT_EQ(ObtenerPersona(db(), editor.idpersona()).value().dni, QString::fromUtf8(c.dni));
         }
     }
 }
@@ -80,13 +80,13 @@ TEST_F(EditorPersonaTest, BirthDateIsStoredAsAStoredDate)
     editor.fijarFechaNacimiento(QStringLiteral("05/11/1975"));
     AvisadorGrabador avisador;
     ASSERT_TRUE(editor.aceptar(avisador));
-    EXPECT_EQ(ObtenerPersona(db(), editor.idpersona()).fecha_cumpleanos, QStringLiteral("19751105"));
+    EXPECT_EQ(ObtenerPersona(db(), editor.idpersona()).value().fecha_cumpleanos, QStringLiteral("19751105"));
 
     EditorPersona otra(modulo, EditorPersona::Modo::Modificacion, TPersona::Propietario, editor.idpersona());
     EXPECT_EQ(otra.fechaNacimiento(), QStringLiteral("05/11/1975"));
     otra.fijarFechaNacimiento(QString());
     ASSERT_TRUE(otra.aceptar(avisador));
-    EXPECT_EQ(ObtenerPersona(db(), editor.idpersona()).fecha_cumpleanos, QString());
+    EXPECT_EQ(ObtenerPersona(db(), editor.idpersona()).value().fecha_cumpleanos, QString());
 }
 
 TEST_F(EditorPersonaTest, BankNamedLikeAnAddressFieldGetsATrailingBlank)
@@ -104,7 +104,7 @@ TEST_F(EditorPersonaTest, BankNamedLikeAnAddressFieldGetsATrailingBlank)
         editor.persona().banco = tipeado;
         AvisadorGrabador avisador;
         ASSERT_TRUE(editor.aceptar(avisador));
-        EXPECT_EQ(ObtenerPersona(db(), editor.idpersona()).banco, guardado) << tipeado.toStdString();
+        EXPECT_EQ(ObtenerPersona(db(), editor.idpersona()).value().banco, guardado) << tipeado.toStdString();
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(EditorPersonaTest, OneBoxPerCustomFieldOfTheKindAndEverySaveRewritesThem)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM campos_personalizados_data WHERE idpersona = :id"),
                      {{QStringLiteral(":id"), id}}),
               2);
-    const TPersona leida = ObtenerPersona(db(), id);
+    const TPersona leida = ObtenerPersona(db(), id).value();
     ASSERT_EQ(leida.camposPersonalizados.size(), 2u);
     EXPECT_EQ(leida.camposPersonalizados[0].valor, QStringLiteral("Tito"));
     EXPECT_EQ(leida.camposPersonalizados[1].valor, QStringLiteral("Sí"));

@@ -59,7 +59,7 @@ TEST_F(InmueblesTest, NewPropertyWithAdministrationAndFurtherOwners)
     ASSERT_GT(a.id, 0);
     EXPECT_EQ(i.idadministracion, a.id);
 
-    const TInmueble leido = ObtenerInmueble(db(), i.id);
+    const TInmueble leido = ObtenerInmueble(db(), i.id).value();
     EXPECT_EQ(leido.idpropietario1, ana);
     EXPECT_EQ(leido.idpropietario2, luis);
     EXPECT_EQ(leido.idadministracion, a.id);
@@ -73,7 +73,7 @@ TEST_F(InmueblesTest, NewPropertyWithAdministrationAndFurtherOwners)
     EXPECT_EQ(leido.idclaseinmueble, TInmueble::CasaVivienda);
     EXPECT_EQ(leido.observaciones, QStringLiteral("Con cochera"));
 
-    const TAdministracion la = ObtenerAdministracion(db(), a.id);
+    const TAdministracion la = ObtenerAdministracion(db(), a.id).value();
     EXPECT_EQ(la.administrador, QStringLiteral("Consorcios \"Norte\""));
     EXPECT_EQ(la.direccion, QStringLiteral("Cabildo 10"));
     EXPECT_EQ(la.administrador_telefono_3, QStringLiteral("3"));
@@ -99,7 +99,7 @@ TEST_F(InmueblesTest, EditRewritesFurtherOwnersWholeAndUpdatesTheAdministration)
     GuardarInmueble(modulo, i, a, {juan});
     EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), QList<qint64>{juan});
     EXPECT_EQ(a.id, idadministracion);
-    EXPECT_EQ(ObtenerAdministracion(db(), idadministracion).encargado, QStringLiteral("Rosa"));
+    EXPECT_EQ(ObtenerAdministracion(db(), idadministracion).value().encargado, QStringLiteral("Rosa"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM administraciones")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM inmuebles")), 1);
     EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Inmueble. ID=%1 , Thames 5120 8 \"C\"").arg(i.id));
@@ -110,13 +110,13 @@ TEST_F(InmueblesTest, PropertyWithoutAdministrationGetsOneWhenSaved)
     // An old property whose administration id is 0: updating "its" row would
     // drop what the user typed.
     const qint64 id = inmueble(ana, QStringLiteral("Lavalle"));
-    TInmueble i = ObtenerInmueble(db(), id);
+    TInmueble i = ObtenerInmueble(db(), id).value();
     ASSERT_EQ(i.idadministracion, 0);
     TAdministracion a = administracionCompleta();
     GuardarInmueble(modulo, i, a, {});
     ASSERT_GT(i.idadministracion, 0);
-    EXPECT_EQ(ObtenerInmueble(db(), id).idadministracion, i.idadministracion);
-    EXPECT_EQ(ObtenerAdministracion(db(), i.idadministracion).administrador, a.administrador);
+    EXPECT_EQ(ObtenerInmueble(db(), id).value().idadministracion, i.idadministracion);
+    EXPECT_EQ(ObtenerAdministracion(db(), i.idadministracion).value().administrador, a.administrador);
 }
 
 TEST_F(InmueblesTest, FailureWhileRewritingFurtherOwnersLosesNothing)
@@ -135,8 +135,8 @@ TEST_F(InmueblesTest, FailureWhileRewritingFurtherOwnersLosesNothing)
     otraAdministracion.administrador = QStringLiteral("Otro");
     EXPECT_THROW(GuardarInmueble(modulo, editado, otraAdministracion, {juan}), ErrorSql);
     EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), QList<qint64>{eva});
-    EXPECT_EQ(ObtenerInmueble(db(), i.id).calle, QStringLiteral("calle"));
-    EXPECT_EQ(ObtenerAdministracion(db(), a.id).administrador, a.administrador);
+    EXPECT_EQ(ObtenerInmueble(db(), i.id).value().calle, QStringLiteral("calle"));
+    EXPECT_EQ(ObtenerAdministracion(db(), a.id).value().administrador, a.administrador);
     EXPECT_EQ(historial(), historialAntes);
 
     TInmueble nuevoFallido = nuevo(luis);
@@ -165,10 +165,10 @@ TEST_F(InmueblesTest, DeletionBlockedByAContractElseLeavesAdministrationAndOwner
     avisador.avisos.clear();
     avisador.respuestas = {false};
     EXPECT_FALSE(EliminarInmueble(modulo, avisador, i.id));
-    EXPECT_EQ(ObtenerInmueble(db(), i.id).id, i.id);
+    EXPECT_TRUE(ObtenerInmueble(db(), i.id));
 
     EXPECT_TRUE(EliminarInmueble(modulo, avisador, i.id));
-    EXPECT_EQ(ObtenerInmueble(db(), i.id).id, 0);
+    EXPECT_FALSE(ObtenerInmueble(db(), i.id));
     EXPECT_EQ(historial().last(), QStringLiteral("Borrar Inmueble. ID=%1 , calle 5120 8 \"C\"").arg(i.id));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM administraciones")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas_inmueble")), 1);

@@ -81,7 +81,7 @@ TEST_F(PersonasTest, SavedPersonReadsBackExactlyWithCustomValuesAndAuditRow)
     GuardarPersona(modulo, p);
     ASSERT_GT(p.id, 0);
 
-    const TPersona leida = ObtenerPersona(db(), p.id);
+    const TPersona leida = ObtenerPersona(db(), p.id).value();
     const TPersona esperada = completa();
     EXPECT_EQ(leida.id, p.id);
     EXPECT_EQ(leida.idtipopersona, esperada.idtipopersona);
@@ -133,7 +133,7 @@ TEST_F(PersonasTest, CustomValuesAreRewrittenWholeOnEverySave)
     p.nombre = QStringLiteral("Juana");
     GuardarPersona(modulo, p);
     EXPECT_EQ(valoresGuardados(p.id), QStringList{QStringLiteral("%1=otro").arg(a)});
-    EXPECT_EQ(ObtenerPersona(db(), p.id).nombre, QStringLiteral("Juana"));
+    EXPECT_EQ(ObtenerPersona(db(), p.id).value().nombre, QStringLiteral("Juana"));
     EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Persona. ID=%1 , Juana apellido").arg(p.id));
 }
 
@@ -153,7 +153,7 @@ TEST_F(PersonasTest, FailureWhileRewritingValuesLosesNothing)
     conValores(editada, {{a, QStringLiteral("falla")}});
     EXPECT_THROW(GuardarPersona(modulo, editada), ErrorSql);
     EXPECT_EQ(valoresGuardados(p.id), QStringList{QStringLiteral("%1=viejo").arg(a)});
-    EXPECT_EQ(ObtenerPersona(db(), p.id).nombre, p.nombre);
+    EXPECT_EQ(ObtenerPersona(db(), p.id).value().nombre, p.nombre);
     EXPECT_EQ(historial(), historialAntes);
 
     // A new person: no half-written row, and the object keeps no id.
@@ -165,14 +165,11 @@ TEST_F(PersonasTest, FailureWhileRewritingValuesLosesNothing)
     EXPECT_EQ(historial(), historialAntes);
 }
 
-TEST_F(PersonasTest, MissingPersonLoadsEmpty)
+TEST_F(PersonasTest, MissingPersonLoadsNothing)
 {
-    EXPECT_EQ(ObtenerPersona(db(), 0).id, 0);
-    EXPECT_EQ(ObtenerPersona(db(), -3).id, 0);
-    const TPersona p = ObtenerPersona(db(), 99);
-    EXPECT_EQ(p.id, 0);
-    EXPECT_TRUE(p.nombre.isEmpty());
-    EXPECT_TRUE(p.camposPersonalizados.empty());
+    EXPECT_FALSE(ObtenerPersona(db(), 0));
+    EXPECT_FALSE(ObtenerPersona(db(), -3));
+    EXPECT_FALSE(ObtenerPersona(db(), 99));
 }
 
 TEST_F(PersonasTest, DocumentLookupIsExact)

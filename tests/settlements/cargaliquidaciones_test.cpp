@@ -53,14 +53,14 @@ TEST_F(CargaLiquidacionesTest, UnRenglonSeLeeEnteroYExactoConSusTextosTalCual)
     l.fecha_vencimiento_liquidacion = QStringLiteral("20240410");
     const qint64 id = oficina.liquidacion(l);
 
-    TLiquidacion leida = ObtenerLiquidacion(oficina.db(), id);
+    TLiquidacion leida = ObtenerLiquidacion(oficina.db(), id).value();
     EXPECT_FALSE(leida.fechahora_creacion.isEmpty());
     leida.fechahora_creacion.clear();
     leida.fechahora_modificacion.clear();
     l.id = id;
     EXPECT_EQ(leida, l);
 
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), 4711), TLiquidacion());
+    EXPECT_FALSE(ObtenerLiquidacion(oficina.db(), 4711));
 }
 
 TEST_F(CargaLiquidacionesTest, ElMesSeLeePorSuPrimerRenglonYLaListaVaEnOrdenDeId)
@@ -72,8 +72,8 @@ TEST_F(CargaLiquidacionesTest, ElMesSeLeePorSuPrimerRenglonYLaListaVaEnOrdenDeId
     oficina.pago(otro, "202404", 4, "9", "9");
     const qint64 segunda = oficina.pago(c, "202404", 4, "1000", "400");
 
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), c, "202404").id, primera);
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), c, "202406").id, 0);
+    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), c, "202404").value().id, primera);
+    EXPECT_FALSE(ObtenerLiquidacion(oficina.db(), c, "202406"));
 
     const ListaLiquidaciones lista = ObtenerLiquidacionesContrato(oficina.db(), c);
     ASSERT_EQ(lista.size(), 3u);
@@ -164,7 +164,7 @@ TEST_F(CargaLiquidacionesTest, LaReparacionDeInicioBorraSoloRenglonesAMedioEscri
     ASSERT_TRUE(modulo.abrirArchivo(oficina.oficina.archivoBase(), &error)) << error.toStdString();
     modulo.repararLiquidaciones();
     EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones")), 2);
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), buena).id, buena);
+    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), buena).value().id, buena);
 }
 
 }  // namespace

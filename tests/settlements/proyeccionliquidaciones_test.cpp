@@ -166,7 +166,7 @@ TEST_F(ProyeccionTest, RenumeraLasFilasRealesComoLaTablaDeTrabajoManda)
     EXPECT_EQ(filas.back().mes_pago, "202402");
     EXPECT_EQ(filas.back().cuota, 1);
     // The real table is not touched.
-    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), marzo).cuota, 3);
+    EXPECT_EQ(ObtenerLiquidacion(oficina.db(), marzo).value().cuota, 3);
 }
 
 TEST_F(ProyeccionTest, UnaFechaIlegibleDeUnContratoVigenteDetieneLaProyeccion)

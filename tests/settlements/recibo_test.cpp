@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         idcontrato = contrato();
-        fila = ObtenerLiquidacion(db(), pagar(idcontrato, "202404", "1"));
-        otra = ObtenerLiquidacion(db(), pagar(idcontrato, "202405", "1"));
+        fila = ObtenerLiquidacion(db(), pagar(idcontrato, "202404", "1")).value();
+        otra = ObtenerLiquidacion(db(), pagar(idcontrato, "202405", "1")).value();
         db().ejecutar("UPDATE configuracion SET recibo_numero = 41");
     }
     QString contador() { return db().valor("SELECT recibo_numero FROM configuracion").toString(); }

@@ -2,7 +2,7 @@
 
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
-#include "core/errorconversion.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/ui/tfpreimpresionrecibo.h"
 #include "documents/ui/tfpreimpresionreciboc.h"
@@ -15,12 +15,13 @@ bool ImprimirReciboLiquidacion(TDModule1 &modulo, const ConfiguracionLocal &conf
 {
     AvisadorVentanas avisadorPropio(padre);
     Avisador &avisador = opciones.avisador ? *opciones.avisador : avisadorPropio;
-    try {
+    bool mostrado = false;
+    EjecutarGuardado(avisador, [&] {
         const ConfiguracionRecibos recursos = ConfiguracionRecibos::cargar(modulo.db(), config);
         const std::unique_ptr<ImpresionRecibo> impresion =
             ImpresionRecibo::preparar(modulo, avisador, recursos, idliquidacion, pedido);
         if (!impresion)
-            return false;
+            return;
         std::unique_ptr<QDialog> dialogo;
         if (impresion->familia() == FamiliaRecibo::T2)
             dialogo = std::make_unique<TFPreImpresionReciboC>(*impresion, padre);
@@ -28,15 +29,13 @@ bool ImprimirReciboLiquidacion(TDModule1 &modulo, const ConfiguracionLocal &conf
             dialogo = std::make_unique<TFPreImpresionRecibo>(*impresion, padre);
         const int resultado = opciones.ejecutar ? opciones.ejecutar(*dialogo) : dialogo->exec();
         if (resultado != QDialog::Accepted)
-            return false;
+            return;
         impresion->aceptar();
         TFVistaPrevia::mostrar(impresion->documento(), padre, opciones.ejecutar);
         impresion->finalizar();
-        return true;
-    } catch (const ErrorConversion &e) {
-        avisador.error(e.mensaje());
-    }
-    return false;
+        mostrado = true;
+    });
+    return mostrado;
 }
 
 }  // namespace tenvora

@@ -2,9 +2,9 @@
 
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
-#include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/validadorentrada.h"
 #include "documents/ui/impresora.h"
@@ -253,7 +253,7 @@ std::vector<ReciboEmitido> TFEmisionRecibosMes::iniciar()
 {
     m_iniciar->setEnabled(false);
     std::vector<ReciboEmitido> emitidos;
-    try {
+    EjecutarGuardado(*m_avisador, [&] {
         const ConfiguracionRecibos recursos = ConfiguracionRecibos::cargar(m_modulo.db(), m_config);
         EmisionRecibosMes emision(m_modulo, *m_avisador, recursos);
         emitidos = emision.ejecutar(
@@ -264,9 +264,7 @@ std::vector<ReciboEmitido> TFEmisionRecibosMes::iniciar()
                 m_textoProgreso->setText(QStringLiteral("%1 / %2").arg(hechos).arg(total));
                 QCoreApplication::processEvents();
             });
-    } catch (const ErrorConversion &e) {
-        m_avisador->error(e.mensaje());
-    }
+    });
     m_iniciar->setEnabled(true);
     return emitidos;
 }

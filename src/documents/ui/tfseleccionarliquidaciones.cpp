@@ -2,7 +2,7 @@
 
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
-#include "core/errorconversion.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/ui/tfpreimpresionreciboc.h"
 #include "documents/ui/tfvistaprevia.h"
@@ -114,12 +114,9 @@ std::vector<ReciboEmitido> TFSeleccionarLiquidaciones::procesar()
         return ejecutar(dialogo) == QDialog::Accepted;
     };
     std::vector<ReciboEmitido> emitidos;
-    try {
-        emitidos = m_modelo->procesar(ventanas);
-    } catch (const ErrorConversion &e) {
-        m_opciones.avisador->error(e.mensaje());
-        m_modelo->cargar();
-    }
+    // A receipt that fails stops the run; what was settled until then leaves the list.
+    if (!EjecutarGuardado(*m_opciones.avisador, [&] { emitidos = m_modelo->procesar(ventanas); }))
+        EjecutarGuardado(*m_opciones.avisador, [this] { m_modelo->cargar(); });
     llenar();
     return emitidos;
 }

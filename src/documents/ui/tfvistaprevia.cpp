@@ -1,5 +1,6 @@
 #include "documents/ui/tfvistaprevia.h"
-
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/documento.h"
 #include "documents/exportadorpdf.h"
@@ -101,11 +102,11 @@ TFVistaPrevia::TFVistaPrevia(const Documento &documento, QWidget *padre, Avisado
     disposicion->addWidget(m_area, 1);
     resize(900, 700);
 
-    connect(m_primera, &QToolButton::clicked, this, [this] { irAPagina(0); });
-    connect(m_anterior, &QToolButton::clicked, this, [this] { irAPagina(m_pagina - 1); });
-    connect(m_siguiente, &QToolButton::clicked, this, [this] { irAPagina(m_pagina + 1); });
-    connect(m_ultima, &QToolButton::clicked, this, [this] { irAPagina(cantidadPaginas() - 1); });
-    connect(m_zoomLista, &QComboBox::activated, this, [this](int indice) {
+    ConectarAccion(m_primera, &QToolButton::clicked, this, *m_avisador, [this] { irAPagina(0); });
+    ConectarAccion(m_anterior, &QToolButton::clicked, this, *m_avisador, [this] { irAPagina(m_pagina - 1); });
+    ConectarAccion(m_siguiente, &QToolButton::clicked, this, *m_avisador, [this] { irAPagina(m_pagina + 1); });
+    ConectarAccion(m_ultima, &QToolButton::clicked, this, *m_avisador, [this] { irAPagina(cantidadPaginas() - 1); });
+    ConectarAccion(m_zoomLista, &QComboBox::activated, this, *m_avisador, [this](int indice) {
         if (indice == 0)
             fijarZoom(Zoom::AnchoPagina);
         else if (indice == 1)
@@ -113,9 +114,9 @@ TFVistaPrevia::TFVistaPrevia(const Documento &documento, QWidget *padre, Avisado
         else
             fijarZoom(Zoom::Porcentaje, m_zoomLista->itemData(indice).toInt());
     });
-    connect(imprimir, &QPushButton::clicked, this, &TFVistaPrevia::imprimir);
-    connect(exportar, &QPushButton::clicked, this, &TFVistaPrevia::exportar);
-    connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+    ConectarAccion(imprimir, &QPushButton::clicked, this, *m_avisador, &TFVistaPrevia::imprimir);
+    ConectarAccion(exportar, &QPushButton::clicked, this, *m_avisador, &TFVistaPrevia::exportar);
+    ConectarAccion(cerrar, &QPushButton::clicked, this, *m_avisador, &QDialog::accept);
 
     actualizarBotones();
     dibujar();

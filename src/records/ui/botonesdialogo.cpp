@@ -1,10 +1,17 @@
 #include "records/ui/botonesdialogo.h"
 
+#include "core/ui/accionguardada.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace tenvora {
+
+QHBoxLayout *BotonesAceptarCancelar(QDialog *dialogo, Avisador &avisador, const std::function<void()> &aceptar)
+{
+    return BotonesAceptarCancelar(dialogo, [&avisador, aceptar] { EjecutarGuardado(avisador, aceptar); });
+}
 
 QHBoxLayout *BotonesAceptarCancelar(QDialog *dialogo, const std::function<void()> &aceptar)
 {

@@ -1,6 +1,9 @@
 #include "records/ui/panelservicioscontrato.h"
 
 #include "core/avisador.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/colorqt.h"
 #include "records/estadotasa.h"
 #include "records/ui/tftasacontrato.h"
@@ -41,7 +44,7 @@ PanelServiciosContrato::PanelServiciosContrato(ServiciosContratoModelo &modelo, 
         auto *configurarBoton = new QPushButton(QStringLiteral("Configurar"), g.grupo);
         configurarBoton->setObjectName(QStringLiteral("configurar%1").arg(n));
         configurarBoton->setAutoDefault(false);
-        connect(configurarBoton, &QPushButton::clicked, this, [this, n] { configurar(n); });
+        ConectarAccion(configurarBoton, &QPushButton::clicked, this, m_avisador, [this, n] { configurar(n); });
         auto *fila = new QHBoxLayout(g.grupo);
         fila->setContentsMargins(8, 4, 8, 6);
         fila->addWidget(g.color, 0, Qt::AlignVCenter);
@@ -61,7 +64,7 @@ PanelServiciosContrato::PanelServiciosContrato(ServiciosContratoModelo &modelo, 
     auto *ayuda = new QPushButton(QStringLiteral("Ayuda"), this);
     ayuda->setObjectName(QStringLiteral("ayuda"));
     ayuda->setAutoDefault(false);
-    connect(ayuda, &QPushButton::clicked, this,
+    ConectarAccion(ayuda, &QPushButton::clicked, this, m_avisador,
             [this] { m_avisador.informar(ServiciosContratoModelo::textoAyuda(), QStringLiteral("Ayuda")); });
     auto *pie = new QHBoxLayout;
     pie->addStretch(1);

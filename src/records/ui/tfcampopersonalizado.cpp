@@ -67,7 +67,7 @@ TFCampoPersonalizado::TFCampoPersonalizado(BaseDatos &db, qint64 idcampo, QWidge
     formulario->addRow(QStringLiteral("Campo:"), m_nombre);
     formulario->addRow(QStringLiteral("Para:"), m_para);
 
-    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, *m_avisador, [this] { aceptar(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(formulario);

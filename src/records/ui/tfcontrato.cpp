@@ -4,6 +4,9 @@
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/fechas.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/validadorentrada.h"
 #include "records/inmuebles.h"
@@ -90,7 +93,7 @@ TFContrato::TFContrato(TDModule1 &modulo, const ConfiguracionLocal &config, Cont
     m_servicios->fijarEjecutarDialogo([this](QDialog &d) { return ejecutar(d); });
     m_pestanas->addTab(m_servicios, QStringLiteral(" Servicios / Impuestos "));
 
-    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, *m_avisador, [this] { aceptar(); });
     for (const char *nombre : {"aceptar", "cancelar"})
         m_botones.insert(QLatin1String(nombre), findChild<QPushButton *>(QLatin1String(nombre)));
     auto *layout = new QVBoxLayout(this);
@@ -152,10 +155,12 @@ QWidget *TFContrato::cajaFecha(const QString &nombre, QString EditorContrato::*c
     caja->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     caja->setMaxLength(10);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    connect(caja, &QLineEdit::textEdited, this, [this, campo](const QString &texto) { m_editor.*campo = texto; });
+    ConectarAccion(caja, &QLineEdit::textEdited, this, *m_avisador,
+        [this, campo](const QString &texto) { m_editor.*campo = texto; });
     QToolButton *calendario = agregarBotonChico(QStringLiteral("calendario_") + nombre, QStringLiteral("..."),
                                                 QStringLiteral("Elegir la fecha en un calendario"), contenedor);
-    connect(calendario, &QToolButton::clicked, this, [this, caja, campo] { elegirFecha(caja, campo); });
+    ConectarAccion(calendario, &QToolButton::clicked, this, *m_avisador,
+        [this, caja, campo] { elegirFecha(caja, campo); });
     fila->addWidget(caja);
     fila->addWidget(calendario);
     fila->addStretch(1);
@@ -191,9 +196,9 @@ QWidget *TFContrato::crearDatosPrincipales()
 
     gp->addWidget(etiqueta(QStringLiteral("Inmueble:"), personas), 0, 0);
     gp->addWidget(cajaSelector(QStringLiteral("inmueble")), 0, 1);
-    connect(agregarBotonChico(QStringLiteral("elegir_inmueble"), QStringLiteral("..."),
+    ConectarAccion(agregarBotonChico(QStringLiteral("elegir_inmueble"), QStringLiteral("..."),
                               QStringLiteral("Elegir el inmueble"), personas),
-            &QToolButton::clicked, this, &TFContrato::elegirInmueble);
+            &QToolButton::clicked, this, *m_avisador, &TFContrato::elegirInmueble);
     gp->addWidget(boton(QStringLiteral("elegir_inmueble")), 0, 2);
     gp->addWidget(hueco(), 0, 3);
     gp->addWidget(etiqueta(QStringLiteral("Propietarios:"), personas), 1, 0);
@@ -213,14 +218,14 @@ QWidget *TFContrato::crearDatosPrincipales()
                               rol == Rol::Inquilino1 || rol == Rol::Inquilino2 ? QStringLiteral("Elegir el inquilino")
                                                                                 : QStringLiteral("Elegir el garante"),
                               personas);
-        connect(elegir, &QToolButton::clicked, this, [this, rol] { elegirPersona(rol); });
+        ConectarAccion(elegir, &QToolButton::clicked, this, *m_avisador, [this, rol] { elegirPersona(rol); });
         gp->addWidget(titulo, fila, 0);
         gp->addWidget(caja, fila, 1);
         gp->addWidget(elegir, fila, 2);
         if (rol != Rol::Inquilino1 && rol != Rol::Garante1) {
             QToolButton *quitar = agregarBotonChico(QStringLiteral("quitar_") + nombre, QStringLiteral("X"),
                                                     QStringLiteral("Quitar"), personas);
-            connect(quitar, &QToolButton::clicked, this, [this, rol] { quitarPersona(rol); });
+            ConectarAccion(quitar, &QToolButton::clicked, this, *m_avisador, [this, rol] { quitarPersona(rol); });
             gp->addWidget(quitar, fila, 3);
             m_filas.insert(nombre, QList<QWidget *>{titulo, caja, elegir, quitar});
         }
@@ -229,10 +234,10 @@ QWidget *TFContrato::crearDatosPrincipales()
     // The second tenant and the further guarantors appear one at a time.
     auto *otros = new QHBoxLayout;
     otros->addStretch(1);
-    connect(agregarBoton(QStringLiteral("otroInquilino"), QStringLiteral("Agregar otro inquilino"), personas),
-            &QPushButton::clicked, this, &TFContrato::agregarInquilino);
-    connect(agregarBoton(QStringLiteral("otroGarante"), QStringLiteral("Agregar otro garante"), personas),
-            &QPushButton::clicked, this, &TFContrato::agregarGarante);
+    ConectarAccion(agregarBoton(QStringLiteral("otroInquilino"), QStringLiteral("Agregar otro inquilino"), personas),
+            &QPushButton::clicked, this, *m_avisador, &TFContrato::agregarInquilino);
+    ConectarAccion(agregarBoton(QStringLiteral("otroGarante"), QStringLiteral("Agregar otro garante"), personas),
+            &QPushButton::clicked, this, *m_avisador, &TFContrato::agregarGarante);
     otros->addWidget(boton(QStringLiteral("otroInquilino")));
     otros->addWidget(boton(QStringLiteral("otroGarante")));
     gp->addLayout(otros, fila, 1, 1, 3);
@@ -249,7 +254,7 @@ QWidget *TFContrato::crearDatosPrincipales()
     gd->addWidget(cajaFecha(QStringLiteral("fecha_vencimiento"), &EditorContrato::fechaVencimiento, datos), 1, 1);
     QPushButton *duracion = agregarBoton(QStringLiteral("duracion"), QStringLiteral("Cantidad de Meses..."), datos);
     duracion->setToolTip(QStringLiteral("Calcula el vencimiento a partir de la fecha de comienzo"));
-    connect(duracion, &QPushButton::clicked, this, &TFContrato::elegirDuracion);
+    ConectarAccion(duracion, &QPushButton::clicked, this, *m_avisador, &TFContrato::elegirDuracion);
     gd->addWidget(duracion, 1, 2, Qt::AlignLeft);
     gd->addWidget(etiqueta(QStringLiteral("Fecha Rescisión:"), datos), 2, 0);
     gd->addWidget(cajaFecha(QStringLiteral("fecha_resicion"), &EditorContrato::fechaRescision, datos), 2, 1);
@@ -260,10 +265,12 @@ QWidget *TFContrato::crearDatosPrincipales()
     codigo->setValidator(new ValidadorEntrada(ReglaEntrada::Digitos, codigo));
     codigo->setMaxLength(9);
     codigo->setFixedWidth(90);
-    connect(codigo, &QLineEdit::textEdited, this, [this](const QString &t) { m_editor.codigoInterno = t; });
+    ConectarAccion(codigo, &QLineEdit::textEdited, this, *m_avisador,
+        [this](const QString &t) { m_editor.codigoInterno = t; });
     QLineEdit *codigo2 = agregarCaja(QStringLiteral("codigo_interno_2"), datos);
     codigo2->setFixedWidth(90);
-    connect(codigo2, &QLineEdit::textEdited, this, [this](const QString &t) { m_editor.codigoInterno2 = t; });
+    ConectarAccion(codigo2, &QLineEdit::textEdited, this, *m_avisador,
+        [this](const QString &t) { m_editor.codigoInterno2 = t; });
     carpeta->addWidget(codigo);
     carpeta->addWidget(new QLabel(QStringLiteral(" / "), datos));
     carpeta->addWidget(codigo2);
@@ -274,7 +281,8 @@ QWidget *TFContrato::crearDatosPrincipales()
     dia->setValidator(new ValidadorEntrada(ReglaEntrada::Digitos, dia));
     dia->setMaxLength(2);
     dia->setFixedWidth(40);
-    connect(dia, &QLineEdit::textEdited, this, [this](const QString &t) { m_editor.diaVencimientoPago = t; });
+    ConectarAccion(dia, &QLineEdit::textEdited, this, *m_avisador,
+        [this](const QString &t) { m_editor.diaVencimientoPago = t; });
     gd->addWidget(etiqueta(QStringLiteral("Día Vencimiento Pago:"), datos), 4, 0);
     gd->addWidget(dia, 4, 1, Qt::AlignLeft);
 
@@ -283,12 +291,12 @@ QWidget *TFContrato::crearDatosPrincipales()
     auto *gi = new QHBoxLayout(recibosInquilino);
     QComboBox *tipoInquilino =
         agregarLista(QStringLiteral("tipo_recibo_inquilino"), ConfiguracionLocal::tiposReciboInquilino(), recibosInquilino);
-    connect(tipoInquilino, &QComboBox::currentIndexChanged, this, [this](int i) {
+    ConectarAccion(tipoInquilino, &QComboBox::currentIndexChanged, this, *m_avisador, [this](int i) {
         if (!m_mostrando)
             m_editor.tipoReciboInquilino = std::max(0, i);
     });
     QPushButton *ayuda = agregarBoton(QStringLiteral("ayudaRecibos"), QStringLiteral("Ayuda"), recibosInquilino);
-    connect(ayuda, &QPushButton::clicked, this,
+    ConectarAccion(ayuda, &QPushButton::clicked, this, *m_avisador,
             [this] { m_avisador->informar(EditorContrato::kAyudaRecibos, QStringLiteral("Ayuda")); });
     gi->addWidget(tipoInquilino, 1);
     gi->addWidget(ayuda);
@@ -298,7 +306,7 @@ QWidget *TFContrato::crearDatosPrincipales()
     gr->setColumnStretch(2, 1);
     QComboBox *tipoPropietario = agregarLista(QStringLiteral("tipo_recibo_propietario"),
                                               ConfiguracionLocal::tiposReciboPropietario(), recibosPropietario);
-    connect(tipoPropietario, &QComboBox::currentIndexChanged, this, [this](int i) {
+    ConectarAccion(tipoPropietario, &QComboBox::currentIndexChanged, this, *m_avisador, [this](int i) {
         if (!m_mostrando)
             m_editor.tipoReciboPropietario = std::max(0, i);
     });
@@ -306,7 +314,7 @@ QWidget *TFContrato::crearDatosPrincipales()
     QComboBox *factura =
         agregarLista(QStringLiteral("tipo_factura"), EditorContrato::opcionesTipoFactura(), recibosPropietario);
     factura->setMinimumWidth(110);
-    connect(factura, &QComboBox::activated, this, &TFContrato::cambiarTipoFactura);
+    ConectarAccion(factura, &QComboBox::activated, this, *m_avisador, &TFContrato::cambiarTipoFactura);
     auto *filaFactura = new QHBoxLayout;
     filaFactura->addWidget(factura);
     filaFactura->addWidget(new QLabel(QStringLiteral("(honorarios)"), recibosPropietario));
@@ -315,7 +323,7 @@ QWidget *TFContrato::crearDatosPrincipales()
     gr->addLayout(filaFactura, 1, 1, 1, 2);
     m_facturaElectronica = new QCheckBox(QStringLiteral("Factura Electrónica"), recibosPropietario);
     m_facturaElectronica->setObjectName(QStringLiteral("factura_electronica"));
-    connect(m_facturaElectronica, &QCheckBox::toggled, this, [this](bool marcada) {
+    ConectarAccion(m_facturaElectronica, &QCheckBox::toggled, this, *m_avisador, [this](bool marcada) {
         if (!m_mostrando)
             m_editor.fijarFacturaElectronica(marcada);
     });
@@ -323,12 +331,14 @@ QWidget *TFContrato::crearDatosPrincipales()
     m_pagoAsegurado = new QCheckBox(QStringLiteral("Pago Asegurado"), recibosPropietario);
     m_pagoAsegurado->setObjectName(QStringLiteral("pago_asegurado"));
     m_pagoAsegurado->setToolTip(EditorContrato::kAyudaPagoAsegurado);
-    connect(m_pagoAsegurado, &QCheckBox::toggled, this, [this](bool marcada) { m_editor.pagoAsegurado = marcada; });
+    ConectarAccion(m_pagoAsegurado, &QCheckBox::toggled, this, *m_avisador,
+        [this](bool marcada) { m_editor.pagoAsegurado = marcada; });
     gr->addWidget(m_pagoAsegurado, 3, 1, 1, 2);
 
     m_alarma = new QCheckBox(QStringLiteral("Activar alarma de finalización de este contrato"), pagina);
     m_alarma->setObjectName(QStringLiteral("alarma"));
-    connect(m_alarma, &QCheckBox::toggled, this, [this](bool marcada) { m_editor.alarmaActiva = marcada; });
+    ConectarAccion(m_alarma, &QCheckBox::toggled, this, *m_avisador,
+        [this](bool marcada) { m_editor.alarmaActiva = marcada; });
 
     auto *izquierda = new QVBoxLayout;
     izquierda->addWidget(personas);
@@ -358,14 +368,15 @@ QWidget *TFContrato::crearMontos()
     deposito->setMaxLength(9);
     deposito->setFixedWidth(110);
     deposito->setAlignment(Qt::AlignRight);
-    connect(deposito, &QLineEdit::textEdited, this, [this](const QString &t) { m_editor.deposito = t; });
+    ConectarAccion(deposito, &QLineEdit::textEdited, this, *m_avisador,
+        [this](const QString &t) { m_editor.deposito = t; });
     QLineEdit *monedaDeposito = agregarCaja(QStringLiteral("moneda_deposito"), pagina);
     monedaDeposito->setReadOnly(true);
     monedaDeposito->setFocusPolicy(Qt::NoFocus);
     monedaDeposito->setFixedWidth(130);
     QToolButton *elegirMoneda = agregarBotonChico(QStringLiteral("elegir_moneda_deposito"), QStringLiteral("..."),
                                                   QStringLiteral("Elegir la moneda del depósito"), pagina);
-    connect(elegirMoneda, &QToolButton::clicked, this, &TFContrato::elegirMonedaDeposito);
+    ConectarAccion(elegirMoneda, &QToolButton::clicked, this, *m_avisador, &TFContrato::elegirMonedaDeposito);
     generales->addWidget(etiqueta(QStringLiteral("Depósito de garantía:"), pagina), 0, 0);
     generales->addWidget(deposito, 0, 1);
     generales->addWidget(monedaDeposito, 0, 2);
@@ -375,7 +386,7 @@ QWidget *TFContrato::crearMontos()
         monedas << textoMoneda(m);
     QComboBox *moneda = agregarLista(QStringLiteral("moneda"), monedas, pagina);
     moneda->installEventFilter(this);
-    connect(moneda, &QComboBox::currentIndexChanged, this, [this](int i) {
+    ConectarAccion(moneda, &QComboBox::currentIndexChanged, this, *m_avisador, [this](int i) {
         if (m_mostrando || i < 0)
             return;
         m_editor.moneda = TMoneda::conocidas().at(i);
@@ -425,16 +436,16 @@ QWidget *TFContrato::crearMontos()
     indexacion->setSpacing(6);
     QComboBox *indice = agregarLista(QStringLiteral("indice"), {}, pagina);
     indice->setMinimumWidth(170);
-    connect(indice, &QComboBox::activated, this, &TFContrato::cambiarIndice);
+    ConectarAccion(indice, &QComboBox::activated, this, *m_avisador, &TFContrato::cambiarIndice);
     QComboBox *frecuencia = agregarLista(QStringLiteral("frecuencia"), EditorContrato::opcionesFrecuencia(), pagina);
     frecuencia->setMinimumWidth(90);
-    connect(frecuencia, &QComboBox::activated, this, [this](int i) {
+    ConectarAccion(frecuencia, &QComboBox::activated, this, *m_avisador, [this](int i) {
         m_editor.fijarFrecuencia(EditorContrato::mesesDeFrecuencia(i));
         mostrarIndice();
     });
     QPushButton *ley = agregarBoton(QStringLiteral("ley27551"), QStringLiteral("INFO Ley Alquileres 27.551"), pagina);
     ley->setEnabled(static_cast<bool>(m_opciones.mostrarLey27551));
-    connect(ley, &QPushButton::clicked, this, [this] {
+    ConectarAccion(ley, &QPushButton::clicked, this, *m_avisador, [this] {
         if (m_opciones.mostrarLey27551)
             m_opciones.mostrarLey27551();
     });
@@ -457,16 +468,16 @@ QWidget *TFContrato::crearMontos()
     m_tablaRangos->verticalHeader()->hide();
     m_tablaRangos->horizontalHeader()->setStretchLastSection(true);
     m_tablaRangos->setToolTip(QStringLiteral("Doble clic para modificar los montos de un período"));
-    connect(m_tablaRangos, &QTableView::doubleClicked, this,
+    ConectarAccion(m_tablaRangos, &QTableView::doubleClicked, this, *m_avisador,
             [this](const QModelIndex &indice) { modificarRango(indice.row()); });
 
     auto *botonesRangos = new QHBoxLayout;
-    connect(agregarBoton(QStringLiteral("nuevoRango"), QStringLiteral("+ Nuevo Precio / Periodo"), pagina),
-            &QPushButton::clicked, this, &TFContrato::nuevoRango);
+    ConectarAccion(agregarBoton(QStringLiteral("nuevoRango"), QStringLiteral("+ Nuevo Precio / Periodo"), pagina),
+            &QPushButton::clicked, this, *m_avisador, &TFContrato::nuevoRango);
     QPushButton *quitar = agregarBoton(QStringLiteral("quitarRango"), QStringLiteral("-"), pagina);
     quitar->setFixedWidth(36);
     quitar->setToolTip(QStringLiteral("Borrar el último período"));
-    connect(quitar, &QPushButton::clicked, this, &TFContrato::quitarRango);
+    ConectarAccion(quitar, &QPushButton::clicked, this, *m_avisador, &TFContrato::quitarRango);
     botonesRangos->addWidget(boton(QStringLiteral("nuevoRango")));
     botonesRangos->addWidget(quitar);
     botonesRangos->addStretch(1);
@@ -488,7 +499,7 @@ QLineEdit *TFContrato::cajaImporte(const QString &nombre, QString EditorContrato
     caja->setFixedWidth(90);
     caja->setAlignment(Qt::AlignRight);
     // The fees of the range list follow the boxes as they are typed.
-    connect(caja, &QLineEdit::textEdited, this, [this, campo](const QString &t) {
+    ConectarAccion(caja, &QLineEdit::textEdited, this, *m_avisador, [this, campo](const QString &t) {
         m_editor.*campo = t;
         mostrarRangos();
     });
@@ -499,7 +510,7 @@ QComboBox *TFContrato::listaTipo(const QString &nombre, QWidget *padre, std::fun
 {
     QComboBox *lista = agregarLista(nombre, {}, padre);
     lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(lista, &QComboBox::currentIndexChanged, this, [this, fijar = std::move(fijar)](int i) {
+    ConectarAccion(lista, &QComboBox::currentIndexChanged, this, *m_avisador, [this, fijar = std::move(fijar)](int i) {
         if (m_mostrando || i < 0)
             return;
         fijar(i);
@@ -807,7 +818,8 @@ bool TFContrato::aceptar()
         return false;
     if (m_editor.verDetallePeriodos() && m_editor.contratoGuardado()) {
         const TContrato &contrato = *m_editor.contratoGuardado();
-        const QString direccion = ObtenerInmueble(m_modulo.db(), contrato.idinmueble).getDireccionCompleta();
+        const QString direccion =
+            ObtenerInmueble(m_modulo.db(), contrato.idinmueble).value_or(TInmueble()).getDireccionCompleta();
         if (m_opciones.mostrarPeriodos)
             m_opciones.mostrarPeriodos(contrato, direccion);
         else

@@ -1,6 +1,9 @@
 #include "records/ui/tfdetalleperiodosalquiler.h"
 
 #include "core/errorconversion.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/listadotabular.h"
 #include "documents/ui/tfvistaprevia.h"
@@ -114,8 +117,8 @@ TFDetallePeriodosAlquiler::TFDetallePeriodosAlquiler(TablaLista periodos, QStrin
         boton->setAutoDefault(false);
         boton->setMinimumWidth(140);
     }
-    connect(exportar, &QPushButton::clicked, this, &TFDetallePeriodosAlquiler::exportar);
-    connect(imprimir, &QPushButton::clicked, this, &TFDetallePeriodosAlquiler::imprimir);
+    ConectarAccion(exportar, &QPushButton::clicked, this, *m_avisador, &TFDetallePeriodosAlquiler::exportar);
+    ConectarAccion(imprimir, &QPushButton::clicked, this, *m_avisador, &TFDetallePeriodosAlquiler::imprimir);
 
     auto *botones = new QHBoxLayout;
     botones->addStretch();

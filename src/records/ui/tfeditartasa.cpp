@@ -5,6 +5,9 @@
 #include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/validadorentrada.h"
 #include "records/tasacontratomodelo.h"
 #include "records/ui/botonesdialogo.h"
@@ -66,11 +69,11 @@ TFEditarTasa::TFEditarTasa(EditorTasaModelo &modelo, BaseDatos &db, const Config
     accion->setDefaultWidget(calendario);
     menu->addAction(accion);
     m_calendario->setMenu(menu);
-    connect(menu, &QMenu::aboutToShow, this, [this, calendario] {
+    ConectarAccion(menu, &QMenu::aboutToShow, this, m_avisador, [this, calendario] {
         const QDate escrita = FechaDeTextoDDMMAAAA(m_fecha->text().trimmed());
         calendario->setSelectedDate(escrita.isValid() ? escrita : Reloj::hoy());
     });
-    connect(calendario, &QCalendarWidget::clicked, this, [this, menu](const QDate &fecha) {
+    ConectarAccion(calendario, &QCalendarWidget::clicked, this, m_avisador, [this, menu](const QDate &fecha) {
         fijarFechaElegida(fecha);
         menu->close();
     });
@@ -94,7 +97,7 @@ TFEditarTasa::TFEditarTasa(EditorTasaModelo &modelo, BaseDatos &db, const Config
     valores->addRow(QStringLiteral("Fecha Vencimiento:"), filaFecha);
     valores->addRow(QStringLiteral("Detalle:"), m_detalle);
 
-    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, m_avisador, [this] { aceptar(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);

@@ -1,6 +1,9 @@
 #include "records/ui/tfinmueble.h"
 
 #include "core/dmodule1.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "records/ui/botonesdialogo.h"
 #include "records/ui/cajanotas.h"
@@ -130,7 +133,7 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
         elegirBoton->setText(QStringLiteral("..."));
         elegirBoton->setToolTip(QStringLiteral("Elegir el propietario"));
         elegirBoton->setFixedWidth(kAnchoBotonChico);
-        connect(elegirBoton, &QToolButton::clicked, this, elegir);
+        ConectarAccion(elegirBoton, &QToolButton::clicked, this, *m_avisador, elegir);
         auto *fila_ = new QHBoxLayout;
         fila_->setSpacing(3);
         fila_->addWidget(caja, 1);
@@ -141,7 +144,7 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
             borrar->setText(QStringLiteral("X"));
             borrar->setToolTip(QStringLiteral("Quitar el segundo propietario"));
             borrar->setFixedWidth(kAnchoBotonChico);
-            connect(borrar, &QToolButton::clicked, this, &TFInmueble::quitarPropietario2);
+            ConectarAccion(borrar, &QToolButton::clicked, this, *m_avisador, &TFInmueble::quitarPropietario2);
             fila_->addWidget(borrar);
         } else {
             // Keeps both owner boxes the same width.
@@ -168,9 +171,12 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
     filaAdicionales->addWidget(agregarBoton(QStringLiteral("agregar"), QStringLiteral("Agregar")));
     filaAdicionales->addWidget(agregarBoton(QStringLiteral("verActuales"), QStringLiteral("Ver Actuales")));
     filaAdicionales->addWidget(agregarBoton(QStringLiteral("borrar"), QStringLiteral("Borrar")));
-    connect(boton(QStringLiteral("agregar")), &QPushButton::clicked, this, &TFInmueble::agregarAdicional);
-    connect(boton(QStringLiteral("verActuales")), &QPushButton::clicked, this, &TFInmueble::verAdicionales);
-    connect(boton(QStringLiteral("borrar")), &QPushButton::clicked, this, &TFInmueble::borrarAdicional);
+    ConectarAccion(boton(QStringLiteral("agregar")), &QPushButton::clicked, this, *m_avisador,
+        &TFInmueble::agregarAdicional);
+    ConectarAccion(boton(QStringLiteral("verActuales")), &QPushButton::clicked, this, *m_avisador,
+        &TFInmueble::verAdicionales);
+    ConectarAccion(boton(QStringLiteral("borrar")), &QPushButton::clicked, this, *m_avisador,
+        &TFInmueble::borrarAdicional);
 
     // Administration and caretaker.
     auto *administrador = new QGroupBox(QStringLiteral(" Datos del Administrador "), this);
@@ -201,12 +207,12 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
         ->setEnabled(static_cast<bool>(m_opciones.imprimirFicha));
     if (!boton(QStringLiteral("imprimirFormulario"))->isEnabled())
         boton(QStringLiteral("imprimirFormulario"))->setToolTip(QStringLiteral("Disponible en una próxima versión."));
-    connect(boton(QStringLiteral("imprimirFormulario")), &QPushButton::clicked, this, [this] {
+    ConectarAccion(boton(QStringLiteral("imprimirFormulario")), &QPushButton::clicked, this, *m_avisador, [this] {
         if (m_opciones.imprimirFicha)
             m_opciones.imprimirFicha();
     });
     agregarBoton(QStringLiteral("importar"), QStringLiteral("Importar de otro Inmueble"));
-    connect(boton(QStringLiteral("importar")), &QPushButton::clicked, this, &TFInmueble::importar);
+    ConectarAccion(boton(QStringLiteral("importar")), &QPushButton::clicked, this, *m_avisador, &TFInmueble::importar);
 
     auto *izquierda = new QVBoxLayout;
     izquierda->addWidget(inmueble);
@@ -220,7 +226,7 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
     auto *columnas = new QHBoxLayout;
     columnas->addLayout(izquierda, 3);
     columnas->addLayout(derecha, 2);
-    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, *m_avisador, [this] { aceptar(); });
     botones->insertWidget(0, boton(QStringLiteral("importar")));
     botones->insertWidget(0, boton(QStringLiteral("imprimirFormulario")));
     auto *layout = new QVBoxLayout(this);
@@ -376,7 +382,7 @@ void TFInmueble::importar()
             : TFElegirInmueble::elegir(this, m_modulo, TFElegirInmueble::Opciones{actual, false});
     if (!otro)
         return;
-    const QString direccion = ObtenerInmueble(m_modulo.db(), *otro).getDireccionCompleta();
+    const QString direccion = ObtenerInmueble(m_modulo.db(), *otro).value_or(TInmueble()).getDireccionCompleta();
     const std::optional<TFImportarInmueble::Grupos> grupos =
         m_opciones.elegirGrupos ? m_opciones.elegirGrupos(direccion) : TFImportarInmueble::elegir(this, direccion);
     if (!grupos)

@@ -1,5 +1,6 @@
 #include "records/ui/tfnuevoperiodo.h"
-
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/validadorentrada.h"
 
@@ -109,19 +110,21 @@ TFNuevoPeriodo::TFNuevoPeriodo(ModeloNuevoPeriodo modelo, QWidget *padre, Avisad
     setFixedSize(sizeHint());
 
     mostrarMontos();
-    connect(m_hasta, &QLineEdit::textEdited, this, [this](const QString &t) { m_modelo.setHasta(t); });
-    connect(m_precio, &QLineEdit::textEdited, this, [this](const QString &t) {
+    ConectarAccion(m_hasta, &QLineEdit::textEdited, this, *m_avisador,
+        [this](const QString &t) { m_modelo.setHasta(t); });
+    ConectarAccion(m_precio, &QLineEdit::textEdited, this, *m_avisador, [this](const QString &t) {
         m_modelo.setPrecio(t);
         m_precioFinal->setText(m_modelo.precioFinal());
     });
-    connect(m_descuento, &QLineEdit::textEdited, this, [this](const QString &t) {
+    ConectarAccion(m_descuento, &QLineEdit::textEdited, this, *m_avisador, [this](const QString &t) {
         m_modelo.setDescuento(t);
         m_precioFinal->setText(m_modelo.precioFinal());
     });
-    connect(m_porcentaje, &QLineEdit::textEdited, this, [this](const QString &t) { m_modelo.setPorcentaje(t); });
-    connect(porcentaje, &QPushButton::clicked, this, &TFNuevoPeriodo::aplicarPorcentaje);
-    connect(botones, &QDialogButtonBox::accepted, this, &TFNuevoPeriodo::aceptar);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ConectarAccion(m_porcentaje, &QLineEdit::textEdited, this, *m_avisador,
+        [this](const QString &t) { m_modelo.setPorcentaje(t); });
+    ConectarAccion(porcentaje, &QPushButton::clicked, this, *m_avisador, &TFNuevoPeriodo::aplicarPorcentaje);
+    ConectarAccion(botones, &QDialogButtonBox::accepted, this, *m_avisador, &TFNuevoPeriodo::aceptar);
+    ConectarAccion(botones, &QDialogButtonBox::rejected, this, *m_avisador, &QDialog::reject);
     (m_modelo.hastaEditable() ? m_hasta : m_precio)->setFocus();
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/dmodule1.h"
 #include "core/fechas.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "records/ui/botonesdialogo.h"
 #include "records/ui/calendariofecha.h"
@@ -82,7 +85,7 @@ TFPersona::TFPersona(TDModule1 &modulo, EditorPersona::Modo modo, int idtipopers
     botonCondicion->setObjectName(QStringLiteral("elegirCondicionIVA"));
     botonCondicion->setText(QStringLiteral("..."));
     botonCondicion->setToolTip(QStringLiteral("Elegir la condición frente al IVA"));
-    connect(botonCondicion, &QToolButton::clicked, this, &TFPersona::elegirCondicionIVA);
+    ConectarAccion(botonCondicion, &QToolButton::clicked, this, *m_avisador, &TFPersona::elegirCondicionIVA);
     fila(2, QStringLiteral("Condición IVA:"), conBoton(condicion, botonCondicion, this), QStringLiteral("Email:"),
          agregarCaja(QStringLiteral("email"), &TPersona::email));
 
@@ -98,7 +101,7 @@ TFPersona::TFPersona(TDModule1 &modulo, EditorPersona::Modo modo, int idtipopers
     botonFecha->setObjectName(QStringLiteral("elegirFecha"));
     botonFecha->setText(QStringLiteral("..."));
     botonFecha->setToolTip(QStringLiteral("Elegir la fecha en un calendario"));
-    connect(botonFecha, &QToolButton::clicked, this, &TFPersona::elegirFecha);
+    ConectarAccion(botonFecha, &QToolButton::clicked, this, *m_avisador, &TFPersona::elegirFecha);
     fila(4, QStringLiteral("Tel. 3:"), agregarCaja(QStringLiteral("telefono_3"), &TPersona::telefono_3),
          QStringLiteral("F. Nacimiento:"), conBoton(m_fecha, botonFecha, this));
 
@@ -161,8 +164,8 @@ TFPersona::TFPersona(TDModule1 &modulo, EditorPersona::Modo modo, int idtipopers
     imprimir->setEnabled(static_cast<bool>(m_opciones.imprimirFicha));
     if (!imprimir->isEnabled())
         imprimir->setToolTip(QStringLiteral("Disponible en una próxima versión."));
-    connect(imprimir, &QPushButton::clicked, this, &TFPersona::imprimir);
-    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    ConectarAccion(imprimir, &QPushButton::clicked, this, *m_avisador, &TFPersona::imprimir);
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, *m_avisador, [this] { aceptar(); });
     botones->insertWidget(0, imprimir);
 
     auto *layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "records/ui/tfselectorregistro.h"
 
+#include "core/ui/accionguardada.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,11 +87,11 @@ TFSelectorRegistro::TFSelectorRegistro(QWidget *padre, const QString &titulo, co
     auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cancelar->setAutoDefault(false);
 
-    connect(m_buscador, &QLineEdit::textChanged, this, &TFSelectorRegistro::filtrar);
-    connect(m_tabla, &QTableView::doubleClicked, this, [this] { aceptar(); });
-    connect(nuevoBoton, &QPushButton::clicked, this, &TFSelectorRegistro::nuevo);
-    connect(m_aceptar, &QPushButton::clicked, this, [this] { aceptar(); });
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    ConectarAccion(m_buscador, &QLineEdit::textChanged, this, m_avisador, &TFSelectorRegistro::filtrar);
+    ConectarAccion(m_tabla, &QTableView::doubleClicked, this, m_avisador, [this] { aceptar(); });
+    ConectarAccion(nuevoBoton, &QPushButton::clicked, this, m_avisador, &TFSelectorRegistro::nuevo);
+    ConectarAccion(m_aceptar, &QPushButton::clicked, this, m_avisador, [this] { aceptar(); });
+    ConectarAccion(cancelar, &QPushButton::clicked, this, m_avisador, &QDialog::reject);
 
     auto *busqueda = new QHBoxLayout;
     busqueda->addWidget(buscar);

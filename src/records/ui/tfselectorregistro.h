@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/avisadorventanas.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -58,6 +60,7 @@ private:
     QLabel *m_cantidad = nullptr;
     QPushButton *m_aceptar = nullptr;
     std::optional<qint64> m_elegido;
+    AvisadorVentanas m_avisador{this};
 };
 
 }  // namespace tenvora

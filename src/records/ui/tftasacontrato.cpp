@@ -1,6 +1,7 @@
 #include "records/ui/tftasacontrato.h"
 
 #include "core/fechas.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/validadorentrada.h"
 #include "records/ui/botonesdialogo.h"
@@ -78,8 +79,8 @@ TFTasaContrato::TFTasaContrato(TasaContratoModelo &modelo, const ConfiguracionLo
     auto *layoutPeriodicidad = new QGridLayout(periodicidad);
     layoutPeriodicidad->addWidget(m_meses, 0, 0, 2, 1);
     layoutPeriodicidad->addWidget(elegir, 0, 1, Qt::AlignTop);
-    connect(elegir, &QToolButton::clicked, this, &TFTasaContrato::elegirMeses);
-    connect(m_meses, &QListWidget::itemSelectionChanged, this, [this] {
+    ConectarAccion(elegir, &QToolButton::clicked, this, m_avisador, &TFTasaContrato::elegirMeses);
+    ConectarAccion(m_meses, &QListWidget::itemSelectionChanged, this, m_avisador, [this] {
         if (m_mostrando)
             return;
         for (int i = 0; i < m_meses->count(); ++i)
@@ -133,7 +134,7 @@ TFTasaContrato::TFTasaContrato(TasaContratoModelo &modelo, const ConfiguracionLo
     layoutValor->addSpacing(8);
     layoutValor->addWidget(atencion);
 
-    connect(m_inmobiliaria, &QRadioButton::toggled, this, [this](bool marcado) {
+    ConectarAccion(m_inmobiliaria, &QRadioButton::toggled, this, m_avisador, [this](bool marcado) {
         if (!m_mostrando)
             m_modelo.fijarPagaInmobiliaria(marcado);
     });
@@ -141,8 +142,8 @@ TFTasaContrato::TFTasaContrato(TasaContratoModelo &modelo, const ConfiguracionLo
     auto *limpiar = new QPushButton(QStringLiteral("Limpiar Formulario"), this);
     limpiar->setObjectName(QStringLiteral("limpiar"));
     limpiar->setAutoDefault(false);
-    connect(limpiar, &QPushButton::clicked, this, &TFTasaContrato::limpiarFormulario);
-    QHBoxLayout *botones = BotonesAceptarCancelar(this, [this] { aceptar(); });
+    ConectarAccion(limpiar, &QPushButton::clicked, this, m_avisador, &TFTasaContrato::limpiarFormulario);
+    QHBoxLayout *botones = BotonesAceptarCancelar(this, m_avisador, [this] { aceptar(); });
     botones->insertWidget(0, limpiar);
 
     auto *arriba = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/tasacontratomodelo.h"
+#include "core/ui/avisadorventanas.h"
 #include "records/ui/ejecutardialogo.h"
 
 #include <QDialog>
@@ -46,6 +47,7 @@ private:
     TasaContratoModelo &m_modelo;
     TTasaContrato m_tasa;
     EjecutarDialogo m_ejecutar;
+    AvisadorVentanas m_avisador{this};
     QListWidget *m_meses = nullptr;
     GrupoEstadoTasa *m_estado = nullptr;
     QLineEdit *m_monto = nullptr;

@@ -2,6 +2,9 @@
 
 #include "core/consultas.h"
 #include "core/dmodule1.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "settlements/ui/tfnuevaliquidacion.h"
 #include "settlements/ui/tfsolapaliquidaciones.h"
 
@@ -11,20 +14,20 @@ void ConectarPagos(TFSolapaLiquidaciones &solapa, TDModule1 &modulo, qint64 idco
 {
     TFSolapaLiquidaciones *s = &solapa;
     TDModule1 *m = &modulo;
-    QObject::connect(s, &TFSolapaLiquidaciones::agregarLiquidacionSecundaria, s, [s, m, idcontrato](qint64 id) {
+    ConectarAccion(s, &TFSolapaLiquidaciones::agregarLiquidacionSecundaria, s, s->avisador(), [s, m, idcontrato](qint64 id) {
         const QString mes = MesPagoDeLiquidacion(m->db(), id);
         if (mes.isEmpty())
             return;
         TFNuevaLiquidacion::AgregarLiquidacionSecundaria(*m, idcontrato, mes, s);
         s->CompletarLiquidaciones(idcontrato);  // whether accepted or not
     });
-    QObject::connect(s, &TFSolapaLiquidaciones::editarLiquidacion, s, [s, m, idcontrato](qint64 id) {
+    ConectarAccion(s, &TFSolapaLiquidaciones::editarLiquidacion, s, s->avisador(), [s, m, idcontrato](qint64 id) {
         if (TFNuevaLiquidacion::EditarLiquidacion(*m, idcontrato, id, s)) {
             s->CompletarLiquidaciones(idcontrato);
             s->seleccionarLiquidacion(id);
         }
     });
-    QObject::connect(s, &TFSolapaLiquidaciones::eliminarLiquidacion, s, [s, m, idcontrato](qint64 id) {
+    ConectarAccion(s, &TFSolapaLiquidaciones::eliminarLiquidacion, s, s->avisador(), [s, m, idcontrato](qint64 id) {
         if (TFNuevaLiquidacion::EliminarLiquidacion(*m, id, s))
             s->CompletarLiquidaciones(idcontrato);
     });

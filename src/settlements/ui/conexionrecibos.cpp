@@ -1,6 +1,7 @@
 #include "settlements/ui/conexionrecibos.h"
 
 #include "core/dmodule1.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/menurecibo.h"
 #include "records/inmuebles.h"
@@ -16,8 +17,10 @@ namespace {
 // The owner invoices the tenant himself when his CUIT is a voucher issuer's.
 bool propietarioEsEmisor(TDModule1 &modulo, const TContrato &contrato)
 {
-    const TInmueble inmueble = ObtenerInmueble(modulo.db(), contrato.idinmueble);
-    return EsEmisorComprobantes(modulo.db(), ObtenerPersona(modulo.db(), inmueble.idpropietario1).cuit);
+    const std::optional<TInmueble> inmueble = ObtenerInmueble(modulo.db(), contrato.idinmueble);
+    const std::optional<TPersona> propietario =
+        inmueble ? ObtenerPersona(modulo.db(), inmueble->idpropietario1) : std::nullopt;
+    return propietario && EsEmisorComprobantes(modulo.db(), propietario->cuit);
 }
 
 }  // namespace
@@ -41,7 +44,11 @@ void ConectarRecibos(TFSolapaLiquidaciones &solapa, TDModule1 &modulo, const Con
 
     TFSolapaLiquidaciones *s = &solapa;
     TDModule1 *m = &modulo;
-    QObject::connect(menu, &QMenu::aboutToShow, s, [=] {
+    // Message boxes over the tab unless the caller answers them; the tab's connections keep it alive.
+    auto avisadorPropio = std::make_shared<AvisadorVentanas>(s);
+    Avisador *aviso = opciones.avisador ? opciones.avisador : avisadorPropio.get();
+    Avisador &avisador = *aviso;
+    ConectarAccion(menu, &QMenu::aboutToShow, s, avisador, [=] {
         const DatosGrillaLiquidaciones &datos = s->datos();
         const QString mes = datos.GetMesLiquidacionMem(s->idLiquidacionSeleccionada());
         const bool emisor = datos.contrato.tipo_recibo_inquilino == 3 && propietarioEsEmisor(*m, datos.contrato);
@@ -63,14 +70,13 @@ void ConectarRecibos(TFSolapaLiquidaciones &solapa, TDModule1 &modulo, const Con
             s->CompletarLiquidaciones(idcontrato);
         }
     };
-    QObject::connect(alquilerInquilino, &QAction::triggered, s, [=] { imprimir(Pedido::Inquilino); });
-    QObject::connect(alquilerPropietario, &QAction::triggered, s, [=] { imprimir(Pedido::PropietarioParcial); });
-    QObject::connect(parcial, &QAction::triggered, s, [=] { imprimir(Pedido::PropietarioParcial); });
-    QObject::connect(total, &QAction::triggered, s, [=] { imprimir(Pedido::PropietarioTotal); });
-    QObject::connect(honorarios, &QAction::triggered, s, [=] { imprimir(Pedido::Honorarios); });
-    QObject::connect(facturacionDirecta, &QAction::triggered, s, [s, opciones] {
-        AvisadorVentanas propio(s);
-        (opciones.avisador ? *opciones.avisador : propio).informar(ImpresionRecibo::kSinComprobantesElectronicos);
+    ConectarAccion(alquilerInquilino, &QAction::triggered, s, avisador, [=] { imprimir(Pedido::Inquilino); });
+    ConectarAccion(alquilerPropietario, &QAction::triggered, s, avisador, [=] { imprimir(Pedido::PropietarioParcial); });
+    ConectarAccion(parcial, &QAction::triggered, s, avisador, [=] { imprimir(Pedido::PropietarioParcial); });
+    ConectarAccion(total, &QAction::triggered, s, avisador, [=] { imprimir(Pedido::PropietarioTotal); });
+    ConectarAccion(honorarios, &QAction::triggered, s, avisador, [=] { imprimir(Pedido::Honorarios); });
+    ConectarAccion(facturacionDirecta, &QAction::triggered, s, avisador, [avisadorPropio, aviso] {
+        aviso->informar(ImpresionRecibo::kSinComprobantesElectronicos);
     });
 }
 

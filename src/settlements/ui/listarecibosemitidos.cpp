@@ -1,5 +1,6 @@
 #include "settlements/ui/listarecibosemitidos.h"
-
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 
 #include <QApplication>
@@ -84,19 +85,19 @@ ListaRecibosEmitidos::ListaRecibosEmitidos(BaseDatos &db, qint64 idcontrato, con
     disposicion->addWidget(m_tabla, 1);
     disposicion->addLayout(botones);
 
-    connect(m_inquilino, &QRadioButton::toggled, this, [this](bool marcado) {
+    ConectarAccion(m_inquilino, &QRadioButton::toggled, this, *m_avisador, [this](bool marcado) {
         if (marcado)
             mostrar(ModeloRecibosEmitidos::Inquilino);
     });
-    connect(m_propietario, &QRadioButton::toggled, this, [this](bool marcado) {
+    ConectarAccion(m_propietario, &QRadioButton::toggled, this, *m_avisador, [this](bool marcado) {
         if (marcado)
             mostrar(ModeloRecibosEmitidos::Propietario);
     });
-    connect(m_tabla, &QTableView::doubleClicked, this, &ListaRecibosEmitidos::abrirPdf);
-    connect(abrir, &QPushButton::clicked, this, &ListaRecibosEmitidos::abrirPdf);
-    connect(ver, &QPushButton::clicked, this, &ListaRecibosEmitidos::verEnCarpeta);
-    connect(copiar, &QPushButton::clicked, this, &ListaRecibosEmitidos::copiarAlPortapapeles);
-    connect(borrar, &QPushButton::clicked, this, &ListaRecibosEmitidos::borrarRecibo);
+    ConectarAccion(m_tabla, &QTableView::doubleClicked, this, *m_avisador, &ListaRecibosEmitidos::abrirPdf);
+    ConectarAccion(abrir, &QPushButton::clicked, this, *m_avisador, &ListaRecibosEmitidos::abrirPdf);
+    ConectarAccion(ver, &QPushButton::clicked, this, *m_avisador, &ListaRecibosEmitidos::verEnCarpeta);
+    ConectarAccion(copiar, &QPushButton::clicked, this, *m_avisador, &ListaRecibosEmitidos::copiarAlPortapapeles);
+    ConectarAccion(borrar, &QPushButton::clicked, this, *m_avisador, &ListaRecibosEmitidos::borrarRecibo);
     mostrar(m_para);
 }
 

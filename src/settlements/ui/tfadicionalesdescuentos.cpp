@@ -1,5 +1,6 @@
 #include "settlements/ui/tfadicionalesdescuentos.h"
-
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/validadorentrada.h"
 
@@ -73,12 +74,13 @@ TFAdicionalesDescuentos::TFAdicionalesDescuentos(ModeloAdicionalesDescuentos mod
         fila->addWidget(limpiar);
         filas->addWidget(vista.contenedor);
 
-        connect(vista.monto, &QLineEdit::textEdited, this, [this, i](const QString &t) {
+        ConectarAccion(vista.monto, &QLineEdit::textEdited, this, *m_avisador, [this, i](const QString &t) {
             m_modelo.setMonto(i, t);
             m_subtotal->setText(m_modelo.subtotal());
         });
-        connect(vista.concepto, &QLineEdit::textEdited, this, [this, i](const QString &t) { m_modelo.setConcepto(i, t); });
-        connect(limpiar, &QPushButton::clicked, this, [this, i]() {
+        ConectarAccion(vista.concepto, &QLineEdit::textEdited, this, *m_avisador,
+            [this, i](const QString &t) { m_modelo.setConcepto(i, t); });
+        ConectarAccion(limpiar, &QPushButton::clicked, this, *m_avisador, [this, i]() {
             m_modelo.limpiar(i);
             m_filas[static_cast<std::size_t>(i)].monto->clear();
             m_filas[static_cast<std::size_t>(i)].concepto->clear();
@@ -114,9 +116,9 @@ TFAdicionalesDescuentos::TFAdicionalesDescuentos(ModeloAdicionalesDescuentos mod
     principal->addWidget(botones);
     principal->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_mostrarMas, &QPushButton::clicked, this, &TFAdicionalesDescuentos::mostrarMas);
-    connect(botones, &QDialogButtonBox::accepted, this, &TFAdicionalesDescuentos::aceptar);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ConectarAccion(m_mostrarMas, &QPushButton::clicked, this, *m_avisador, &TFAdicionalesDescuentos::mostrarMas);
+    ConectarAccion(botones, &QDialogButtonBox::accepted, this, *m_avisador, &TFAdicionalesDescuentos::aceptar);
+    ConectarAccion(botones, &QDialogButtonBox::rejected, this, *m_avisador, &QDialog::reject);
     mostrarFilas();
     if (!m_filas.empty())
         m_filas.front().monto->setFocus();

@@ -9,6 +9,9 @@
 #include "core/moneda.h"
 #include "core/oficina.h"
 #include "core/reloj.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/encabezadooficina.h"
 #include "documents/informebandas.h"
@@ -181,13 +184,13 @@ void TFDetalleContrato::construir()
         arriba->addWidget(b);
         return b;
     };
-    connect(botonArriba(QStringLiteral("Calc"), QStyle::SP_ComputerIcon), &QPushButton::clicked, this,
+    ConectarAccion(botonArriba(QStringLiteral("Calc"), QStyle::SP_ComputerIcon), &QPushButton::clicked, this, *m_avisador,
             &TFDetalleContrato::abrirCalculadora);
-    connect(botonArriba(QStringLiteral("Excel"), QStyle::SP_FileIcon), &QPushButton::clicked, this,
+    ConectarAccion(botonArriba(QStringLiteral("Excel"), QStyle::SP_FileIcon), &QPushButton::clicked, this, *m_avisador,
             &TFDetalleContrato::abrirPlanilla);
-    connect(botonArriba(QStringLiteral("Mapa"), QStyle::SP_DirHomeIcon,
+    ConectarAccion(botonArriba(QStringLiteral("Mapa"), QStyle::SP_DirHomeIcon,
                         QStringLiteral("Muestra el inmueble en el Mapa (internet)")),
-            &QPushButton::clicked, this, &TFDetalleContrato::verMapa);
+            &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::verMapa);
     m_tareas = botonArriba(QStringLiteral("Tareas / Notas (0)"), QStyle::SP_FileDialogDetailedView,
                            QStringLiteral("Módulo de Tareas / Notas"));
     m_tareas->setEnabled(false);  // the tasks screen comes with its own module
@@ -239,7 +242,7 @@ QWidget *TFDetalleContrato::construirSolapaDetalle()
                                   QStringLiteral("Nuevo Pago / Liquidación"), solapa);
     nuevo->setMinimumHeight(32);
     nuevo->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; padding: 0 14px; }"));
-    connect(nuevo, &QPushButton::clicked, this, &TFDetalleContrato::nuevoPago);
+    ConectarAccion(nuevo, &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::nuevoPago);
     fila1->addWidget(nuevo);
     m_alarma = new QLabel(solapa);
     m_alarma->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
@@ -260,18 +263,21 @@ QWidget *TFDetalleContrato::construirSolapaDetalle()
         fila2->addWidget(b);
         return b;
     };
-    connect(boton(QStringLiteral("Exportar Grilla")), &QPushButton::clicked, this, &TFDetalleContrato::exportarGrilla);
-    connect(boton(QStringLiteral("Leyenda")), &QPushButton::clicked, this, [this] {
+    ConectarAccion(boton(QStringLiteral("Exportar Grilla")), &QPushButton::clicked, this, *m_avisador,
+        &TFDetalleContrato::exportarGrilla);
+    ConectarAccion(boton(QStringLiteral("Leyenda")), &QPushButton::clicked, this, *m_avisador, [this] {
         TFLeyendaDetalle leyenda(m_config, this);
         ejecutar(leyenda);
     });
-    connect(boton(QStringLiteral("Ir arriba")), &QPushButton::clicked, this, [this] { m_solapa->grilla()->scrollToTop(); });
-    connect(boton(QStringLiteral("Ir abajo")), &QPushButton::clicked, this,
+    ConectarAccion(boton(QStringLiteral("Ir arriba")), &QPushButton::clicked, this, *m_avisador,
+        [this] { m_solapa->grilla()->scrollToTop(); });
+    ConectarAccion(boton(QStringLiteral("Ir abajo")), &QPushButton::clicked, this, *m_avisador,
             [this] { m_solapa->grilla()->scrollToBottom(); });
     fila2->addStretch(1);
     m_filaOpciones2->hide();
     l->addWidget(m_filaOpciones2);
-    connect(mas, &QLabel::linkActivated, this, [this] { m_filaOpciones2->setVisible(!m_filaOpciones2->isVisible()); });
+    ConectarAccion(mas, &QLabel::linkActivated, this, *m_avisador,
+        [this] { m_filaOpciones2->setVisible(!m_filaOpciones2->isVisible()); });
 
     m_solapa = new TFSolapaLiquidaciones(m_modulo.db(), m_config, solapa, m_opciones.avisador);
     if (m_opciones.hoy.isValid())
@@ -279,7 +285,8 @@ QWidget *TFDetalleContrato::construirSolapaDetalle()
     ConectarPagos(*m_solapa, m_modulo, m_idcontrato);
     ConectarRecibos(*m_solapa, m_modulo, m_config, m_idcontrato, {m_opciones.avisador, m_opciones.ejecutar, {}});
     // Every refill of the grid (a payment, an edit, a deletion) moves the time line's markers.
-    connect(m_solapa->modelo(), &QAbstractItemModel::modelReset, this, &TFDetalleContrato::refrescarLineaTemporal);
+    ConectarAccion(m_solapa->modelo(), &QAbstractItemModel::modelReset, this, *m_avisador,
+        &TFDetalleContrato::refrescarLineaTemporal);
     l->addWidget(m_solapa, 1);
     return solapa;
 }
@@ -293,7 +300,7 @@ QWidget *TFDetalleContrato::construirSolapaInmueble()
     auto *fila = new QHBoxLayout;
     fila->addStretch(1);
     auto *modificar = new QPushButton(QStringLiteral("Modificar Datos"), m_inmueble);
-    connect(modificar, &QPushButton::clicked, this, &TFDetalleContrato::editarInmueble);
+    ConectarAccion(modificar, &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::editarInmueble);
     fila->addWidget(modificar);
     l->addLayout(fila);
     l->addStretch(1);
@@ -322,9 +329,9 @@ QWidget *TFDetalleContrato::construirSolapaContrato()
     izquierda->addWidget(m_grupoContrato, 1);
     auto *botones = new QHBoxLayout;
     auto *modificar = new QPushButton(QStringLiteral("Modificar\nContrato"), solapa);
-    connect(modificar, &QPushButton::clicked, this, &TFDetalleContrato::editarContrato);
+    ConectarAccion(modificar, &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::editarContrato);
     auto *verDetalle = new QPushButton(QStringLiteral("Ver Detalle"), solapa);
-    connect(verDetalle, &QPushButton::clicked, this, [this] {
+    ConectarAccion(verDetalle, &QPushButton::clicked, this, *m_avisador, [this] {
         if (m_detalle)
             TFDetallePeriodosAlquiler::mostrarDetallePeriodosAlquiler(m_detalle->contrato,
                                                                       m_detalle->contratoInmuebleDireccion,
@@ -348,7 +355,7 @@ QWidget *TFDetalleContrato::construirSolapaContrato()
     m_notas->setReadOnly(true);
     ln->addWidget(m_notas, 1);
     auto *editarNotas = new QPushButton(QStringLiteral("Modificar\nNotas"), notas);
-    connect(editarNotas, &QPushButton::clicked, this, &TFDetalleContrato::editarNotas);
+    ConectarAccion(editarNotas, &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::editarNotas);
     ln->addWidget(editarNotas, 0, Qt::AlignRight);
     sub->addTab(notas, QStringLiteral(" Notas "));
     auto *archivos = new QLabel(QStringLiteral("Los archivos adjuntos del contrato se verán aquí."), sub);
@@ -379,13 +386,13 @@ QWidget *TFDetalleContrato::construirSolapaRecibos()
 void TFDetalleContrato::construirMenu()
 {
     m_menu = new QMenu(this);
-    connect(m_menu->addAction(QStringLiteral("Editar Contrato")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Editar Contrato")), &QAction::triggered, this, *m_avisador,
             &TFDetalleContrato::editarContrato);
-    connect(m_menu->addAction(QStringLiteral("Imprimir Contrato")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Imprimir Contrato")), &QAction::triggered, this, *m_avisador,
             &TFDetalleContrato::imprimirContrato);
-    connect(m_menu->addAction(QStringLiteral("Imprimir Servicios")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Imprimir Servicios")), &QAction::triggered, this, *m_avisador,
             &TFDetalleContrato::imprimirServicios);
-    connect(m_menu->addAction(QStringLiteral("Imprimir Liquidacion")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Imprimir Liquidacion")), &QAction::triggered, this, *m_avisador,
             [this] { m_avisador->informar(textoVisible(DetalleContrato::kComoImprimirLiquidaciones)); });
     m_menu->addSeparator();
     // E-mail and WhatsApp come with the messaging module.
@@ -399,7 +406,7 @@ void TFDetalleContrato::construirMenu()
     m_accionLinea = m_menu->addAction(QStringLiteral("Linea Temporal"));
     m_accionLinea->setCheckable(true);
     m_accionLinea->setChecked(m_linea->isVisibleTo(this) || m_config.interruptor(Interruptor::MostrarLineaTemporal));
-    connect(m_accionLinea, &QAction::toggled, this, &TFDetalleContrato::mostrarLineaTemporal);
+    ConectarAccion(m_accionLinea, &QAction::toggled, this, *m_avisador, &TFDetalleContrato::mostrarLineaTemporal);
     m_masOpciones->setMenu(m_menu);
 }
 
@@ -515,7 +522,8 @@ QWidget *TFDetalleContrato::panelPersona(const PanelPersona &panel)
                 valor->setTextFormat(Qt::RichText);
                 valor->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(panel.email.toHtmlEscaped()));
                 valor->setTextInteractionFlags(Qt::TextBrowserInteraction);
-                connect(valor, &QLabel::linkActivated, this, [this](const QString &url) { abrirUrl(QUrl(url)); });
+                ConectarAccion(valor, &QLabel::linkActivated, this, *m_avisador,
+                    [this](const QString &url) { abrirUrl(QUrl(url)); });
                 break;
             }
         }
@@ -561,7 +569,7 @@ QWidget *TFDetalleContrato::panelPersona(const PanelPersona &panel)
     const qint64 id = panel.id;
     const int tipo = panel.idtipopersona;
     modificar->setEnabled(id > 0);
-    connect(modificar, &QPushButton::clicked, this, [this, tipo, id] { editarPersona(tipo, id); });
+    ConectarAccion(modificar, &QPushButton::clicked, this, *m_avisador, [this, tipo, id] { editarPersona(tipo, id); });
     botones->addWidget(modificar);
     l->addLayout(botones, 3, 0, 1, 2);
     l->setRowStretch(4, 1);
@@ -701,8 +709,8 @@ void TFDetalleContrato::editarNotas()
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
     botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
     botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(botones, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    ConectarAccion(botones, &QDialogButtonBox::accepted, &dialogo, *m_avisador, &QDialog::accept);
+    ConectarAccion(botones, &QDialogButtonBox::rejected, &dialogo, *m_avisador, &QDialog::reject);
     l->addWidget(botones);
     if (ejecutar(dialogo) != QDialog::Accepted)
         return;

@@ -1,5 +1,6 @@
 #include "settlements/ui/tfdetallesaldo.h"
-
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/listadotabular.h"
 #include "documents/ui/tfvistaprevia.h"
@@ -77,9 +78,9 @@ TFDetalleSaldo::TFDetalleSaldo(const SaldoContrato &saldo, QString simboloMoneda
         boton->setAutoDefault(false);
         boton->setMinimumWidth(130);
     }
-    connect(exportar, &QPushButton::clicked, this, &TFDetalleSaldo::exportar);
-    connect(imprimir, &QPushButton::clicked, this, &TFDetalleSaldo::imprimir);
-    connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+    ConectarAccion(exportar, &QPushButton::clicked, this, *m_avisador, &TFDetalleSaldo::exportar);
+    ConectarAccion(imprimir, &QPushButton::clicked, this, *m_avisador, &TFDetalleSaldo::imprimir);
+    ConectarAccion(cerrar, &QPushButton::clicked, this, *m_avisador, &QDialog::accept);
 
     auto *pie = new QHBoxLayout;
     pie->addWidget(saldoTitulo);

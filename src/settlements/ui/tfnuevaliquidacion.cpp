@@ -4,6 +4,8 @@
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/errorconversion.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/validadorentrada.h"
 #include "settlements/guardadoliquidacion.h"
@@ -84,25 +86,22 @@ bool conDialogo(TDModule1 &modulo, qint64 idcontrato, QWidget *padre,
                 const std::function<bool(ModeloNuevaLiquidacion &)> &abrir, bool &aceptado)
 {
     AvisadorVentanas avisador(padre);
-    try {
+    bool abierto = false;
+    EjecutarGuardado(avisador, [&] {
         std::optional<ModeloNuevaLiquidacion> modelo = ModeloNuevaLiquidacion::paraContrato(
             modulo, avisador, idcontrato, punitoriosDesdeInicio(), pedirTextoVentana(padre));
         if (!modelo) {
             avisador.error(QStringLiteral("No existe el contrato %1.").arg(idcontrato));
-            return false;
+            return;
         }
         if (!abrir(*modelo))
-            return false;
+            return;
         TFNuevaLiquidacion dialogo(std::move(*modelo), padre);
         avisador.fijarPadre(&dialogo);
         aceptado = dialogo.exec() == QDialog::Accepted;
-        return true;
-    } catch (const ErrorConversion &e) {
-        avisador.error(e.mensaje());
-    } catch (const ErrorSql &e) {
-        avisador.error(QStringLiteral("Error en la base de datos: ") + e.mensaje());
-    }
-    return false;
+        abierto = true;
+    });
+    return abierto;
 }
 
 }  // namespace
@@ -132,8 +131,8 @@ TFNuevaLiquidacion::TFNuevaLiquidacion(ModeloNuevaLiquidacion modelo, QWidget *p
     principal->setContentsMargins(12, 12, 12, 10);
     principal->addWidget(m_solapas);
     principal->addLayout(botones);
-    connect(aceptar, &QPushButton::clicked, this, &TFNuevaLiquidacion::aceptar);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    ConectarAccion(aceptar, &QPushButton::clicked, this, m_modelo.avisador(), &TFNuevaLiquidacion::aceptar);
+    ConectarAccion(cancelar, &QPushButton::clicked, this, m_modelo.avisador(), &QDialog::reject);
 
     refrescar();
     setMinimumWidth(sizeHint().width());
@@ -148,7 +147,7 @@ QLineEdit *TFNuevaLiquidacion::nuevaCaja(Campo campo, int ancho)
     c->setValidator(new ValidadorEntrada([campo](const QString &texto) { return ModeloNuevaLiquidacion::admiteTexto(campo, texto); }, c));
     c->setFixedWidth(ancho);
     c->setObjectName(QStringLiteral("campo%1").arg(static_cast<int>(campo)));
-    connect(c, &QLineEdit::textEdited, this, [this, campo](const QString &texto) {
+    ConectarAccion(c, &QLineEdit::textEdited, this, m_modelo.avisador(), [this, campo](const QString &texto) {
         if (m_refrescando)
             return;
         m_modelo.setTexto(campo, texto);
@@ -166,7 +165,7 @@ QPlainTextEdit *TFNuevaLiquidacion::nuevoMemo(Campo campo, bool soloLectura)
     m->setObjectName(QStringLiteral("memo%1").arg(static_cast<int>(campo)));
     if (soloLectura)
         m->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #f2f2f2; }"));
-    connect(m, &QPlainTextEdit::textChanged, this, [this, campo, m]() {
+    ConectarAccion(m, &QPlainTextEdit::textChanged, this, m_modelo.avisador(), [this, campo, m]() {
         if (m_refrescando)
             return;
         m_modelo.setTexto(campo, aModelo(m->toPlainText()));
@@ -197,11 +196,11 @@ QWidget *TFNuevaLiquidacion::construirSolapaAlquiler()
     periodo->addWidget(m_atrasar);
     periodo->addWidget(m_avanzar);
     periodo->addStretch();
-    connect(m_mes, &QComboBox::activated, this, [this](int i) { accion([this, i]() { m_modelo.setMes(i + 1); }); });
-    connect(m_anio, &QComboBox::activated, this,
+    ConectarAccion(m_mes, &QComboBox::activated, this, m_modelo.avisador(), [this](int i) { accion([this, i]() { m_modelo.setMes(i + 1); }); });
+    ConectarAccion(m_anio, &QComboBox::activated, this, m_modelo.avisador(),
             [this](int i) { accion([this, i]() { m_modelo.setAnio(m_anio->itemText(i).toInt()); }); });
-    connect(m_atrasar, &QPushButton::clicked, this, [this]() { accion([this]() { m_modelo.atrasarMes(); }); });
-    connect(m_avanzar, &QPushButton::clicked, this, [this]() { accion([this]() { m_modelo.avanzarMes(); }); });
+    ConectarAccion(m_atrasar, &QPushButton::clicked, this, m_modelo.avisador(), [this]() { accion([this]() { m_modelo.atrasarMes(); }); });
+    ConectarAccion(m_avanzar, &QPushButton::clicked, this, m_modelo.avisador(), [this]() { accion([this]() { m_modelo.avanzarMes(); }); });
 
     const std::vector<std::pair<Campo, QString>> montos = {
         {Campo::MontoAlquiler, QStringLiteral("Monto Alquiler:")},
@@ -241,7 +240,7 @@ QWidget *TFNuevaLiquidacion::construirSolapaAlquiler()
     modificar->setObjectName(QStringLiteral("modificarMontos"));
     modificar->setTextFormat(Qt::RichText);
     modificar->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(modificar, &QLabel::linkActivated, this,
+    ConectarAccion(modificar, &QLabel::linkActivated, this, m_modelo.avisador(),
             [this](const QString &) { accion([this]() { m_modelo.modificarMontosDelMes(); }); });
     rejillaPanel->addWidget(modificar, fila, 0, 1, 3, Qt::AlignLeft);
     rejillaPanel->setColumnStretch(3, 1);
@@ -277,7 +276,7 @@ QWidget *TFNuevaLiquidacion::construirSolapaAlquiler()
     punitorios->addWidget(nuevaCaja(Campo::DiasPunitorios, 44));
     QPushButton *calcular = boton(QStringLiteral("Calcular"), editables);
     calcular->setObjectName(QStringLiteral("calcularPunitorios"));
-    connect(calcular, &QPushButton::clicked, this, [this]() { accion([this]() { m_modelo.calcularPunitorios(); }); });
+    ConectarAccion(calcular, &QPushButton::clicked, this, m_modelo.avisador(), [this]() { accion([this]() { m_modelo.calcularPunitorios(); }); });
     punitorios->addWidget(calcular);
     punitorios->addSpacing(6);
     punitorios->addWidget(nuevaCaja(Campo::MontoPunitorios, 60));
@@ -294,7 +293,7 @@ QWidget *TFNuevaLiquidacion::construirSolapaAlquiler()
         QPushButton *b = boton(QStringLiteral("..."), editables);
         b->setObjectName(QStringLiteral("items%1%2").arg(para).arg(tipo));
         b->setFixedWidth(48);
-        connect(b, &QPushButton::clicked, this, [this, para, tipo]() { abrirItems(para, tipo); });
+        ConectarAccion(b, &QPushButton::clicked, this, m_modelo.avisador(), [this, para, tipo]() { abrirItems(para, tipo); });
         m_botonesItems[{para, tipo}] = b;
         rejilla->addWidget(b, static_cast<int>(i) + 2, 2, Qt::AlignLeft);
     }
@@ -333,7 +332,7 @@ QWidget *TFNuevaLiquidacion::construirSolapaAlquiler()
     QPushButton *completar = boton(QStringLiteral("Completar"), inquilino);
     completar->setObjectName(QStringLiteral("completarPagado"));
     completar->setToolTip(QStringLiteral("Completar con el monto que resta pagar del mes"));
-    connect(completar, &QPushButton::clicked, this, [this]() { accion([this]() { m_modelo.completarMontoPagado(); }); });
+    ConectarAccion(completar, &QPushButton::clicked, this, m_modelo.avisador(), [this]() { accion([this]() { m_modelo.completarMontoPagado(); }); });
     rejillaInquilino->addWidget(completar, 0, 2, Qt::AlignLeft);
 
     auto *propietario = new QGroupBox(QStringLiteral(" Pago al Propietario "), solapa);
@@ -350,8 +349,8 @@ QWidget *TFNuevaLiquidacion::construirSolapaAlquiler()
         botones->addWidget(hoy);
         botones->addStretch();
         rejilla->addLayout(botones, fila, 2);
-        connect(seleccionar, &QPushButton::clicked, this, [this, campo]() { seleccionarFecha(campo); });
-        connect(hoy, &QPushButton::clicked, this, [this, campo]() { accion([this, campo]() { m_modelo.fijarHoy(campo); }); });
+        ConectarAccion(seleccionar, &QPushButton::clicked, this, m_modelo.avisador(), [this, campo]() { seleccionarFecha(campo); });
+        ConectarAccion(hoy, &QPushButton::clicked, this, m_modelo.avisador(), [this, campo]() { accion([this, campo]() { m_modelo.fijarHoy(campo); }); });
     };
     filaFecha(rejillaInquilino, inquilino, Campo::FechaInquilino, 1);
     filaFecha(rejillaPropietario, propietario, Campo::FechaPropietario, 0);
@@ -388,9 +387,9 @@ QWidget *TFNuevaLiquidacion::botonesNotaAnterior(TipoNota tipo)
     disposicion->addWidget(nMeses);
     disposicion->addWidget(lista);
     disposicion->addStretch();
-    connect(unMes, &QPushButton::clicked, this, [this, tipo]() { accion([this, tipo]() { m_modelo.cargarNotaAnterior(tipo, false); }); });
-    connect(nMeses, &QPushButton::clicked, this, [this, tipo]() { accion([this, tipo]() { m_modelo.cargarNotaAnterior(tipo, true); }); });
-    connect(lista, &QPushButton::clicked, this, [this, tipo]() { recuperarNota(tipo); });
+    ConectarAccion(unMes, &QPushButton::clicked, this, m_modelo.avisador(), [this, tipo]() { accion([this, tipo]() { m_modelo.cargarNotaAnterior(tipo, false); }); });
+    ConectarAccion(nMeses, &QPushButton::clicked, this, m_modelo.avisador(), [this, tipo]() { accion([this, tipo]() { m_modelo.cargarNotaAnterior(tipo, true); }); });
+    ConectarAccion(lista, &QPushButton::clicked, this, m_modelo.avisador(), [this, tipo]() { recuperarNota(tipo); });
     return fila;
 }
 
@@ -435,9 +434,9 @@ QWidget *TFNuevaLiquidacion::construirSolapaNotas()
     copiar->addWidget(aInquilino);
     copiar->addStretch();
     rejilla->addLayout(copiar, 1, 1);
-    connect(aPropietario, &QPushButton::clicked, this,
+    ConectarAccion(aPropietario, &QPushButton::clicked, this, m_modelo.avisador(),
             [this]() { accion([this]() { m_modelo.copiarNotasInquilinoAPropietario(); }); });
-    connect(aInquilino, &QPushButton::clicked, this,
+    ConectarAccion(aInquilino, &QPushButton::clicked, this, m_modelo.avisador(),
             [this]() { accion([this]() { m_modelo.copiarNotasPropietarioAInquilino(); }); });
     rejilla->setRowStretch(1, 1);
     return solapa;
@@ -468,7 +467,8 @@ QPlainTextEdit *TFNuevaLiquidacion::memo(Campo campo) const
 
 void TFNuevaLiquidacion::accion(const std::function<void()> &hacer)
 {
-    hacer();
+    // The boxes show the model as the action left it, also after an error.
+    EjecutarGuardado(m_modelo.avisador(), hacer);
     refrescar();
 }
 
@@ -587,12 +587,11 @@ bool TFNuevaLiquidacion::EditarLiquidacion(TDModule1 &modulo, qint64 idcontrato,
 bool TFNuevaLiquidacion::EliminarLiquidacion(TDModule1 &modulo, qint64 idliquidacion, QWidget *padre)
 {
     AvisadorVentanas avisador(padre);
-    try {
-        return tenvora::EliminarLiquidacion(modulo, avisador, idliquidacion) == ResultadoEliminacion::Eliminada;
-    } catch (const ErrorSql &e) {
-        avisador.error(QStringLiteral("Error en la base de datos: ") + e.mensaje());
-    }
-    return false;
+    bool eliminada = false;
+    EjecutarGuardado(avisador, [&] {
+        eliminada = tenvora::EliminarLiquidacion(modulo, avisador, idliquidacion) == ResultadoEliminacion::Eliminada;
+    });
+    return eliminada;
 }
 
 }  // namespace tenvora

@@ -5,6 +5,9 @@
 #include "core/errorconversion.h"
 #include "core/impuestos.h"
 #include "core/reloj.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "records/cargacontratos.h"
 #include "records/inmueble.h"
@@ -53,14 +56,14 @@ TFSolapaLiquidaciones::TFSolapaLiquidaciones(BaseDatos &db, const ConfiguracionL
     m_saldoTexto->setFont(negrita);
     m_verSaldo = new QPushButton(QStringLiteral("Ver"), this);
     m_verSaldo->setAutoDefault(false);
-    connect(m_verSaldo, &QPushButton::clicked, this, &TFSolapaLiquidaciones::mostrarDetalleSaldo);
+    ConectarAccion(m_verSaldo, &QPushButton::clicked, this, *m_avisador, &TFSolapaLiquidaciones::mostrarDetalleSaldo);
 
     m_mostrarFechas = new QCheckBox(QStringLiteral("Mostrar Fechas"), this);
     m_ampliarMontos = new QCheckBox(QStringLiteral("Ampliar Montos"), this);
     m_mostrarFechas->setChecked(m_configuracion.interruptor(Interruptor::MostrarFechas));
     m_ampliarMontos->setChecked(m_configuracion.interruptor(Interruptor::AmpliarMontos));
-    connect(m_mostrarFechas, &QCheckBox::toggled, this, &TFSolapaLiquidaciones::aplicarAnchos);
-    connect(m_ampliarMontos, &QCheckBox::toggled, this, &TFSolapaLiquidaciones::aplicarAnchos);
+    ConectarAccion(m_mostrarFechas, &QCheckBox::toggled, this, *m_avisador, &TFSolapaLiquidaciones::aplicarAnchos);
+    ConectarAccion(m_ampliarMontos, &QCheckBox::toggled, this, *m_avisador, &TFSolapaLiquidaciones::aplicarAnchos);
 
     auto *ultimosTitulo = new QLabel(QStringLiteral("Ver últimos meses:"), this);
     m_ultimosMeses = new QSpinBox(this);
@@ -68,7 +71,7 @@ TFSolapaLiquidaciones::TFSolapaLiquidaciones(BaseDatos &db, const ConfiguracionL
     m_ultimosMeses->setSpecialValueText(QStringLiteral("Todos"));
     m_ultimosMeses->setValue(std::clamp(m_configuracion.mostrarUltimosMeses(), 0, 99));
     m_ultimosMeses->setMinimumWidth(70);
-    connect(m_ultimosMeses, &QSpinBox::valueChanged, this, &TFSolapaLiquidaciones::llenarGrilla);
+    ConectarAccion(m_ultimosMeses, &QSpinBox::valueChanged, this, *m_avisador, &TFSolapaLiquidaciones::llenarGrilla);
 
     auto *barra = new QHBoxLayout;
     barra->addWidget(saldoTitulo);
@@ -101,22 +104,23 @@ TFSolapaLiquidaciones::TFSolapaLiquidaciones(BaseDatos &db, const ConfiguracionL
     m_grilla->horizontalHeader()->setHighlightSections(false);
     m_grilla->horizontalHeader()->setMinimumHeight(2 * m_grilla->fontMetrics().height() + 10);
     m_grilla->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    connect(m_grilla, &QTableView::doubleClicked, this, &TFSolapaLiquidaciones::dobleClic);
-    connect(m_grilla, &QWidget::customContextMenuRequested, this, &TFSolapaLiquidaciones::abrirMenu);
+    ConectarAccion(m_grilla, &QTableView::doubleClicked, this, *m_avisador, &TFSolapaLiquidaciones::dobleClic);
+    ConectarAccion(m_grilla, &QWidget::customContextMenuRequested, this, *m_avisador,
+        &TFSolapaLiquidaciones::abrirMenu);
 
     m_menu = new QMenu(this);
     m_accionSecundaria = m_menu->addAction(QStringLiteral("Agregar Liquidación Secundaria"));
     m_accionEditar = m_menu->addAction(QStringLiteral("Editar"));
     m_accionEliminar = m_menu->addAction(QStringLiteral("Eliminar"));
-    connect(m_accionSecundaria, &QAction::triggered, this, [this] {
+    ConectarAccion(m_accionSecundaria, &QAction::triggered, this, *m_avisador, [this] {
         if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT agregarLiquidacionSecundaria(id);
     });
-    connect(m_accionEditar, &QAction::triggered, this, [this] {
+    ConectarAccion(m_accionEditar, &QAction::triggered, this, *m_avisador, [this] {
         if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT editarLiquidacion(id);
     });
-    connect(m_accionEliminar, &QAction::triggered, this, [this] {
+    ConectarAccion(m_accionEliminar, &QAction::triggered, this, *m_avisador, [this] {
         if (const qint64 id = idLiquidacionSeleccionada())
             Q_EMIT eliminarLiquidacion(id);
     });
@@ -217,7 +221,8 @@ void TFSolapaLiquidaciones::mostrarDetalleSaldo()
 {
     if (!m_saldo.disponible)
         return;
-    const QString direccion = ObtenerInmueble(m_db, m_datos.contrato.idinmueble).getDireccionCompleta();
+    const QString direccion =
+        ObtenerInmueble(m_db, m_datos.contrato.idinmueble).value_or(TInmueble()).getDireccionCompleta();
     TFDetalleSaldo detalle(m_saldo, m_datos.contrato.moneda_simbolo, direccion, m_db, this, m_avisador);
     detalle.exec();
 }

@@ -60,6 +60,8 @@ public:
     QCheckBox *cajaMostrarFechas() const { return m_mostrarFechas; }
     QCheckBox *cajaAmpliarMontos() const { return m_ampliarMontos; }
     QSpinBox *cajaUltimosMeses() const { return m_ultimosMeses; }
+    // Where the grid's messages go; the actions wired from outside report there too.
+    Avisador &avisador() const { return *m_avisador; }
 
     // "Today" of the balance; the program's clock when not fixed (tests).
     void fijarHoy(const QDate &hoy) { m_hoy = hoy; }

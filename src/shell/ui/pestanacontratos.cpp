@@ -8,6 +8,9 @@
 #include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/oficina.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "records/borrarcontrato.h"
 #include "records/editorcontrato.h"
 #include "records/ui/tfcontrato.h"
@@ -88,7 +91,7 @@ PestanaContratos::PestanaContratos(SesionPrincipal &sesion, Avisador &avisador, 
         m_tabla->setColumnWidth(c.id, c.ancho);
 
     // Clicking the sort column again reverses it; another column starts ascending.
-    connect(m_tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
+    ConectarAccion(m_tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, m_avisador, [this](int columna) {
         QHeaderView *h = m_tabla->horizontalHeader();
         const Qt::SortOrder orden = h->isSortIndicatorShown() && h->sortIndicatorSection() == columna &&
                                             h->sortIndicatorOrder() == Qt::AscendingOrder
@@ -98,12 +101,13 @@ PestanaContratos::PestanaContratos(SesionPrincipal &sesion, Avisador &avisador, 
         h->setSortIndicator(columna, orden);
         m_modelo->sort(columna, orden);
     });
-    connect(m_tabla->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { guardarDisposicion(); });
-    connect(m_tabla, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+    ConectarAccion(m_tabla->horizontalHeader(), &QHeaderView::sectionMoved, this, m_avisador,
+        [this] { guardarDisposicion(); });
+    ConectarAccion(m_tabla, &QTableView::doubleClicked, this, m_avisador, [this](const QModelIndex &i) {
         if (const qint64 id = m_modelo->idContrato(i.row()))
             abrirContrato(id);
     });
-    connect(m_tabla, &QWidget::customContextMenuRequested, this,
+    ConectarAccion(m_tabla, &QWidget::customContextMenuRequested, this, m_avisador,
             [this](const QPoint &p) { m_menu->popup(m_tabla->viewport()->mapToGlobal(p)); });
 
     m_vacio = new QLabel(QStringLiteral("No hay contratos que coincidan con la búsqueda."), this);
@@ -212,15 +216,15 @@ QWidget *PestanaContratos::crearFiltros()
     m_masOpciones->hide();
     cambioEstado();
 
-    connect(buscar, &QPushButton::clicked, this, &PestanaContratos::iniciarBusqueda);
-    connect(m_texto, &QLineEdit::returnPressed, this, &PestanaContratos::iniciarBusqueda);
-    connect(exportar, &QPushButton::clicked, this, &PestanaContratos::exportarDatos);
-    connect(nuevo, &QPushButton::clicked, this, &PestanaContratos::nuevoContratoPedido);
-    connect(mas, &QLabel::linkActivated, this, &PestanaContratos::alternarOpciones);
+    ConectarAccion(buscar, &QPushButton::clicked, this, m_avisador, &PestanaContratos::iniciarBusqueda);
+    ConectarAccion(m_texto, &QLineEdit::returnPressed, this, m_avisador, &PestanaContratos::iniciarBusqueda);
+    ConectarAccion(exportar, &QPushButton::clicked, this, m_avisador, &PestanaContratos::exportarDatos);
+    ConectarAccion(nuevo, &QPushButton::clicked, this, m_avisador, &PestanaContratos::nuevoContratoPedido);
+    ConectarAccion(mas, &QLabel::linkActivated, this, m_avisador, &PestanaContratos::alternarOpciones);
     // The rows are in memory: a choice in a list filters them again without reading the office.
     for (QComboBox *c : {m_condicion, m_indices, m_mes, m_anio})
-        connect(c, &QComboBox::currentIndexChanged, this, &PestanaContratos::aplicarFiltros);
-    connect(m_estado, &QComboBox::currentIndexChanged, this, [this] {
+        ConectarAccion(c, &QComboBox::currentIndexChanged, this, m_avisador, &PestanaContratos::aplicarFiltros);
+    ConectarAccion(m_estado, &QComboBox::currentIndexChanged, this, m_avisador, [this] {
         cambioEstado();
         aplicarFiltros();
     });
@@ -232,26 +236,27 @@ void PestanaContratos::crearMenu()
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("menuContratos"));
     QAction *editar = m_menu->addAction(QStringLiteral("Editar Datos Contrato"));
-    connect(editar, &QAction::triggered, this, &PestanaContratos::editarContrato);
+    ConectarAccion(editar, &QAction::triggered, this, m_avisador, &PestanaContratos::editarContrato);
     QAction *abrir = m_menu->addAction(QStringLiteral("Ver Contrato"));
-    connect(abrir, &QAction::triggered, this, [this] {
+    ConectarAccion(abrir, &QAction::triggered, this, m_avisador, [this] {
         if (const qint64 id = contratoSeleccionado())
             abrirContrato(id);
     });
     QMenu *colores = m_menu->addMenu(QStringLiteral("Resaltar Contrato"));
-    connect(colores->addAction(QStringLiteral("Quitar Color")), &QAction::triggered, this, [this] { resaltar(0); });
+    ConectarAccion(colores->addAction(QStringLiteral("Quitar Color")), &QAction::triggered, this, m_avisador,
+        [this] { resaltar(0); });
     for (int n = 1; n <= 5; ++n) {
         QAction *a = colores->addAction(muestraColor(m_modelo->colorResaltado(n)), QStringLiteral("Color %1").arg(n));
-        connect(a, &QAction::triggered, this, [this, n] { resaltar(n); });
+        ConectarAccion(a, &QAction::triggered, this, m_avisador, [this, n] { resaltar(n); });
     }
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Crear Nuevo Contrato")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Crear Nuevo Contrato")), &QAction::triggered, this, m_avisador,
             &PestanaContratos::nuevoContratoPedido);
-    connect(m_menu->addAction(QStringLiteral("Borrar Contrato")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Borrar Contrato")), &QAction::triggered, this, m_avisador,
             &PestanaContratos::borrarContrato);
     m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("Imprimir Listado Contratos"))->setEnabled(false);
-    connect(m_menu->addAction(QStringLiteral("Seleccionar Columnas")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Seleccionar Columnas")), &QAction::triggered, this, m_avisador,
             &PestanaContratos::seleccionarColumnas);
 }
 
@@ -395,12 +400,7 @@ void PestanaContratos::resaltar(int n)
     const qint64 id = contratoSeleccionado();
     if (!id)
         return;
-    try {
-        FijarResaltadoContrato(m_sesion.modulo().db(), id, n);
-    } catch (const ErrorSql &e) {
-        m_avisador.error(e.mensaje());
-        return;
-    }
+    FijarResaltadoContrato(m_sesion.modulo().db(), id, n);
     iniciarBusqueda();
 }
 

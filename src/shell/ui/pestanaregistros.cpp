@@ -4,6 +4,9 @@
 #include "core/dmodule1.h"
 #include "core/exportacioncsv.h"
 #include "core/fechas.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/ui/tfseleccionarliquidaciones.h"
 #include "records/inmuebles.h"
@@ -119,22 +122,22 @@ PestanaRegistros::PestanaRegistros(TDModule1 &modulo, ListaRegistros::Tipo tipo,
 
     crearMenu();
 
-    connect(m_filtro, &QLineEdit::textChanged, this, &PestanaRegistros::aplicarFiltro);
-    connect(m_filtro, &QLineEdit::returnPressed, this, &PestanaRegistros::buscar);
-    connect(m_condicion, &QComboBox::currentIndexChanged, this, &PestanaRegistros::aplicarFiltro);
-    connect(buscarBoton, &QPushButton::clicked, this, &PestanaRegistros::buscar);
-    connect(exportarBoton, &QPushButton::clicked, this, &PestanaRegistros::exportar);
-    connect(nuevoBoton, &QPushButton::clicked, this, &PestanaRegistros::nuevo);
-    connect(encabezado, &QHeaderView::sectionClicked, this, &PestanaRegistros::clicEncabezado);
-    connect(encabezado, &QHeaderView::sectionMoved, this, [this] {
+    ConectarAccion(m_filtro, &QLineEdit::textChanged, this, *m_avisador, &PestanaRegistros::aplicarFiltro);
+    ConectarAccion(m_filtro, &QLineEdit::returnPressed, this, *m_avisador, &PestanaRegistros::buscar);
+    ConectarAccion(m_condicion, &QComboBox::currentIndexChanged, this, *m_avisador, &PestanaRegistros::aplicarFiltro);
+    ConectarAccion(buscarBoton, &QPushButton::clicked, this, *m_avisador, &PestanaRegistros::buscar);
+    ConectarAccion(exportarBoton, &QPushButton::clicked, this, *m_avisador, &PestanaRegistros::exportar);
+    ConectarAccion(nuevoBoton, &QPushButton::clicked, this, *m_avisador, &PestanaRegistros::nuevo);
+    ConectarAccion(encabezado, &QHeaderView::sectionClicked, this, *m_avisador, &PestanaRegistros::clicEncabezado);
+    ConectarAccion(encabezado, &QHeaderView::sectionMoved, this, *m_avisador, [this] {
         if (!m_aplicandoDiseno)
             guardarDiseno();
     });
-    connect(m_vista, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+    ConectarAccion(m_vista, &QTableView::doubleClicked, this, *m_avisador, [this](const QModelIndex &i) {
         if (i.isValid())
             editar();
     });
-    connect(m_vista, &QWidget::customContextMenuRequested, this,
+    ConectarAccion(m_vista, &QWidget::customContextMenuRequested, this, *m_avisador,
             [this](const QPoint &p) { m_menu->popup(m_vista->viewport()->mapToGlobal(p)); });
 
     DisenoGrilla guardado = ListaRegistros::disenoInicial(tipo);
@@ -175,35 +178,35 @@ void PestanaRegistros::crearMenu()
     const ListaRegistros::Tipo tipo = m_lista.tipo();
     const QString singular = ListaRegistros::singular(tipo);
     m_menu = new QMenu(this);
-    connect(m_menu->addAction(QStringLiteral("Crear Nuevo ") + singular), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Crear Nuevo ") + singular), &QAction::triggered, this, *m_avisador,
             &PestanaRegistros::nuevo);
-    connect(m_menu->addAction(QStringLiteral("Editar Datos ") + singular), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Editar Datos ") + singular), &QAction::triggered, this, *m_avisador,
             &PestanaRegistros::editar);
-    connect(m_menu->addAction(QStringLiteral("Borrar ") + singular), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Borrar ") + singular), &QAction::triggered, this, *m_avisador,
             &PestanaRegistros::borrar);
     m_menu->addSeparator();
     // Entries whose windows belong to parts of the system still to come are shown off.
     auto pendiente = [](QMenu *menu, const QString &texto) { menu->addAction(texto)->setEnabled(false); };
     if (m_lista.esInmueble()) {
         QAction *mapa = m_menu->addAction(QStringLiteral("Ver Inmueble en el Mapa"));
-        connect(mapa, &QAction::triggered, this, &PestanaRegistros::verEnMapa);
+        ConectarAccion(mapa, &QAction::triggered, this, *m_avisador, &PestanaRegistros::verEnMapa);
     } else {
         QMenu *contactar = m_menu->addMenu(QStringLiteral("Contactar"));
         pendiente(contactar, QStringLiteral("Envío Email"));
         pendiente(contactar, QStringLiteral("Envío WhatsApp - Teléfono 1"));
         pendiente(contactar, QStringLiteral("Envío WhatsApp - Teléfono 2"));
         if (tipo == ListaRegistros::Tipo::Propietarios)
-            connect(m_menu->addAction(QStringLiteral("Imprimir Recibos")), &QAction::triggered, this,
-                    &PestanaRegistros::imprimirRecibos);
+            ConectarAccion(m_menu->addAction(QStringLiteral("Imprimir Recibos")), &QAction::triggered, this,
+                           *m_avisador, &PestanaRegistros::imprimirRecibos);
         if (tipo == ListaRegistros::Tipo::Garantes)
             pendiente(m_menu, QStringLiteral("Ver Contratos Asignados"));
     }
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Seleccionar Columnas")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Seleccionar Columnas")), &QAction::triggered, this, *m_avisador,
             &PestanaRegistros::seleccionarColumnas);
-    connect(m_menu->addAction(QStringLiteral("Exportar Datos")), &QAction::triggered, this,
+    ConectarAccion(m_menu->addAction(QStringLiteral("Exportar Datos")), &QAction::triggered, this, *m_avisador,
             &PestanaRegistros::exportar);
-    connect(m_menu, &QMenu::aboutToShow, this, &PestanaRegistros::actualizarMenu);
+    ConectarAccion(m_menu, &QMenu::aboutToShow, this, *m_avisador, &PestanaRegistros::actualizarMenu);
     actualizarMenu();
 }
 
@@ -410,7 +413,8 @@ void PestanaRegistros::verEnMapa()
     const qint64 id = idSeleccionado();
     if (id <= 0 || !m_opciones.configuracion)
         return;
-    VerInmuebleEnMapa(ObtenerInmueble(m_modulo.db(), id), *m_opciones.configuracion);
+    if (const std::optional<TInmueble> inmueble = ObtenerInmueble(m_modulo.db(), id))
+        VerInmuebleEnMapa(*inmueble, *m_opciones.configuracion);
 }
 
 DisenoGrilla PestanaRegistros::diseno() const

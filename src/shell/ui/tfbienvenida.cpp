@@ -2,6 +2,9 @@
 
 #include "core/avisador.h"
 #include "core/basedatos.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "shell/ui/estilotenvora.h"
 
 #include <QFormLayout>
@@ -97,8 +100,8 @@ TFBienvenida::TFBienvenida(BaseDatos &db, const ConfiguracionLocal &ini, Avisado
     m_atras = new QPushButton(BienvenidaModelo::kTextoAtras, this);
     m_siguiente = new QPushButton(this);
     m_siguiente->setDefault(true);
-    connect(m_atras, &QPushButton::clicked, this, &TFBienvenida::atras);
-    connect(m_siguiente, &QPushButton::clicked, this, &TFBienvenida::siguiente);
+    ConectarAccion(m_atras, &QPushButton::clicked, this, m_avisador, &TFBienvenida::atras);
+    ConectarAccion(m_siguiente, &QPushButton::clicked, this, m_avisador, &TFBienvenida::siguiente);
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(m_atras);

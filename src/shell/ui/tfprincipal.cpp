@@ -4,6 +4,7 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
+#include "core/ui/accionguardada.h"
 #include "documents/ui/tfemisionrecibosmes.h"
 #include "documents/ui/tffacturavacia.h"
 #include "records/ui/reportedeudorestasa.h"
@@ -167,9 +168,10 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
         vacia->deleteLater();
         m_pestanas->insertTab(0, contratos, QString::fromUtf8(kPestanas[0].titulo));
         m_pestanas->setCurrentIndex(0);
-        connect(contratos, &PestanaContratos::nuevoContratoPedido, this, &TFPrincipal::nuevoContrato);
+        ConectarAccion(contratos, &PestanaContratos::nuevoContratoPedido, this, *m_avisador,
+            &TFPrincipal::nuevoContrato);
         // A contract edited, opened or deleted may change who is active in the person and property tabs.
-        connect(contratos, &PestanaContratos::registrosCambiados, this, [this] {
+        ConectarAccion(contratos, &PestanaContratos::registrosCambiados, this, *m_avisador, [this] {
             for (PestanaRegistros *p : m_pestanas->findChildren<PestanaRegistros *>())
                 if (p->cargada())
                     p->buscar();
@@ -270,21 +272,22 @@ void TFPrincipal::crearMenus()
     pendiente(archivo, QStringLiteral("Configuracion General"));
     pendiente(archivo, QStringLiteral("Cambiar Clave"));
     archivo->addSeparator();
-    connect(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this, &QWidget::close);
+    ConectarAccion(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this, *m_avisador,
+        &QWidget::close);
 
     QMenu *contratos = barra->addMenu(QStringLiteral(" Contratos "));
-    connect(contratos->addAction(QStringLiteral("Nuevo Contrato")), &QAction::triggered, this,
+    ConectarAccion(contratos->addAction(QStringLiteral("Nuevo Contrato")), &QAction::triggered, this, *m_avisador,
             &TFPrincipal::nuevoContrato);
 
     QMenu *inmuebles = barra->addMenu(QStringLiteral(" Inmuebles "));
-    connect(inmuebles->addAction(QStringLiteral("Nuevo Inmueble")), &QAction::triggered, this,
+    ConectarAccion(inmuebles->addAction(QStringLiteral("Nuevo Inmueble")), &QAction::triggered, this, *m_avisador,
             &TFPrincipal::nuevoInmueble);
 
     QMenu *personas = barra->addMenu(QStringLiteral(" Personas "));
     const std::pair<const char *, int> nuevasPersonas[] = {
         {"Nuevo Propietario", 1}, {"Nuevo Inquilino", 2}, {"Nuevo Garante", 3}};
     for (const auto &[titulo, tipo] : nuevasPersonas) {
-        connect(personas->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this,
+        ConectarAccion(personas->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, *m_avisador,
                 [this, tipo] { nuevaPersona(tipo); });
     }
 
@@ -295,7 +298,7 @@ void TFPrincipal::crearMenus()
         calculadora->setEnabled(false);
         calculadora->setStatusTip(QStringLiteral("No hay una calculadora instalada en este equipo."));
     }
-    connect(calculadora, &QAction::triggered, this, &TFPrincipal::abrirCalculadora);
+    ConectarAccion(calculadora, &QAction::triggered, this, *m_avisador, &TFPrincipal::abrirCalculadora);
     utilidades->addSeparator();
 
     QMenu *reportes = utilidades->addMenu(QStringLiteral("Impresiones / Reportes"));
@@ -311,7 +314,8 @@ void TFPrincipal::crearMenus()
     pendiente(reportes, QStringLiteral("Próximos Vencimientos"));
     QMenu *emision = reportes->addMenu(QStringLiteral("Emisión Recibos por mes"));
     for (const auto &[titulo, paraInquilino] : {std::pair{"Para Inquilinos", true}, std::pair{"Para Propietarios", false}}) {
-        connect(emision->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, [this, paraInquilino] {
+        ConectarAccion(emision->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, *m_avisador,
+                       [this, paraInquilino] {
             TFEmisionRecibosMes emisionMes(m_sesion.modulo(), m_sesion.config, paraInquilino, this,
                                            {m_avisador, m_opciones.ejecutarDialogo, {}});
             ejecutarDialogo(emisionMes);
@@ -328,7 +332,7 @@ void TFPrincipal::crearMenus()
     const QStringList titulosDeudores = m_sesion.titulosDeudoresImpuestos();
     for (int n = 1; n <= titulosDeudores.size(); ++n) {
         QAction *deudores = m_menuImpuestos->addAction(textoMenu(titulosDeudores.at(n - 1)));
-        connect(deudores, &QAction::triggered, this, [this, n] { abrirDeudoresTasa(n); });
+        ConectarAccion(deudores, &QAction::triggered, this, *m_avisador, [this, n] { abrirDeudoresTasa(n); });
     }
     QMenu *fichas = reportes->addMenu(QStringLiteral("Fichas"));
     pendiente(fichas, QStringLiteral("Formulario de Persona"));
@@ -337,7 +341,7 @@ void TFPrincipal::crearMenus()
     pendiente(etiquetas, QStringLiteral("Propietarios"));
     pendiente(etiquetas, QStringLiteral("Inquilinos"));
     reportes->addSeparator();
-    connect(reportes->addAction(QStringLiteral("Recibo Vacio")), &QAction::triggered, this, [this] {
+    ConectarAccion(reportes->addAction(QStringLiteral("Recibo Vacio")), &QAction::triggered, this, *m_avisador, [this] {
         TFFacturaVacia factura(m_sesion.config, this, m_opciones.ejecutarDialogo);
         ejecutarDialogo(factura);
     });
@@ -347,7 +351,7 @@ void TFPrincipal::crearMenus()
     QMenu *backup = utilidades->addMenu(QStringLiteral("Backup"));
     pendiente(backup, QStringLiteral("Realizar Backup"));
     backup->addSeparator();
-    connect(backup->addAction(QStringLiteral("Restaurar Backup Online")), &QAction::triggered, this,
+    ConectarAccion(backup->addAction(QStringLiteral("Restaurar Backup Online")), &QAction::triggered, this, *m_avisador,
             &TFPrincipal::restaurarBackupOnline);
     pendiente(utilidades, QStringLiteral("Historial Acciones / Auditoría"));
     utilidades->addSeparator();
@@ -362,13 +366,15 @@ void TFPrincipal::crearMenus()
     m_verAplicarIndices = pendiente(indices, QStringLiteral("Ver y Aplicar Índices"));
 
     QMenu *ayuda = barra->addMenu(QStringLiteral(" Ayuda "));
-    connect(ayuda->addAction(QStringLiteral("Introducción al Tenvora")), &QAction::triggered, this,
+    ConectarAccion(ayuda->addAction(QStringLiteral("Introducción al Tenvora")), &QAction::triggered, this, *m_avisador,
             &TFPrincipal::abrirAyuda);
-    connect(ayuda->addAction(QStringLiteral("Preguntas Frecuentes")), &QAction::triggered, this,
+    ConectarAccion(ayuda->addAction(QStringLiteral("Preguntas Frecuentes")), &QAction::triggered, this, *m_avisador,
             &TFPrincipal::abrirPreguntasFrecuentes);
-    connect(ayuda->addAction(QStringLiteral("Soporte técnico")), &QAction::triggered, this, &TFPrincipal::abrirSoporte);
+    ConectarAccion(ayuda->addAction(QStringLiteral("Soporte técnico")), &QAction::triggered, this, *m_avisador,
+        &TFPrincipal::abrirSoporte);
     ayuda->addSeparator();
-    connect(ayuda->addAction(QStringLiteral("Acerca De")), &QAction::triggered, this, &TFPrincipal::abrirAcercaDe);
+    ConectarAccion(ayuda->addAction(QStringLiteral("Acerca De")), &QAction::triggered, this, *m_avisador,
+        &TFPrincipal::abrirAcercaDe);
 }
 
 void TFPrincipal::crearMenuEnvioEmails(QMenu *menu)
@@ -408,7 +414,7 @@ void TFPrincipal::crearMenuOculto()
         QAction *accion = m_menuOculto->addAction(e.titulo);
         accion->setShortcut(e.atajo);
         accion->setShortcutContext(Qt::WindowShortcut);
-        connect(accion, &QAction::triggered, this, e.metodo);
+        ConectarAccion(accion, &QAction::triggered, this, *m_avisador, e.metodo);
         addAction(accion);
     }
 }
@@ -416,15 +422,10 @@ void TFPrincipal::crearMenuOculto()
 void TFPrincipal::refrescarOpcionesSistema()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        m_sesion.refrescarOpcionesSistema();
-    } catch (const ErrorSql &e) {
+    if (EjecutarGuardado(*m_avisador, [this] { m_sesion.refrescarOpcionesSistema(); })) {
         QApplication::restoreOverrideCursor();
-        m_avisador->error(e.mensaje());
-        return;
+        refrescarMenuSistema();
     }
-    QApplication::restoreOverrideCursor();
-    refrescarMenuSistema();
 }
 
 void TFPrincipal::refrescarMenuSistema()
@@ -442,16 +443,17 @@ void TFPrincipal::refrescarMenuSistema()
 
 void TFPrincipal::registrarChequeos()
 {
-    m_chequeos.agregar(ChequeosDiferidos::Bienvenida, QStringLiteral("Bienvenida"), [this] { chequeoBienvenida(); });
-    m_chequeos.agregar(ChequeosDiferidos::MensajesInformativos, QStringLiteral("Mensajes informativos"),
-                       [this] { chequeoMensajesInformativos(); });
-    m_chequeos.agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551,
-                       [this] { chequeoAvisosUnicos(true); });
-    m_chequeos.agregar(ChequeosDiferidos::AvisoIndexacion, AvisosUnicos::kTituloIndexacion,
-                       [this] { chequeoAvisosUnicos(false); });
-    m_chequeos.agregar(ChequeosDiferidos::EmailsMasivos, QStringLiteral("Emails Masivos"),
-                       [this] { refrescarMenuSistema(); });
-    m_chequeos.agregar(ChequeosDiferidos::Backup, QStringLiteral("Backup"), [this] { chequeoBackup(); });
+    // A check that fails reports its error; the checks after it still run.
+    const auto agregar = [this](int orden, const QString &nombre, const std::function<void()> &chequeo) {
+        m_chequeos.agregar(orden, nombre, [this, chequeo] { EjecutarGuardado(*m_avisador, chequeo); });
+    };
+    agregar(ChequeosDiferidos::Bienvenida, QStringLiteral("Bienvenida"), [this] { chequeoBienvenida(); });
+    agregar(ChequeosDiferidos::MensajesInformativos, QStringLiteral("Mensajes informativos"),
+            [this] { chequeoMensajesInformativos(); });
+    agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551, [this] { chequeoAvisosUnicos(true); });
+    agregar(ChequeosDiferidos::AvisoIndexacion, AvisosUnicos::kTituloIndexacion, [this] { chequeoAvisosUnicos(false); });
+    agregar(ChequeosDiferidos::EmailsMasivos, QStringLiteral("Emails Masivos"), [this] { refrescarMenuSistema(); });
+    agregar(ChequeosDiferidos::Backup, QStringLiteral("Backup"), [this] { chequeoBackup(); });
 }
 
 void TFPrincipal::showEvent(QShowEvent *evento)
@@ -465,11 +467,7 @@ void TFPrincipal::showEvent(QShowEvent *evento)
 
 void TFPrincipal::primeraMuestra()
 {
-    try {
-        m_sesion.registrarApertura();
-    } catch (const ErrorSql &e) {
-        m_avisador->error(e.mensaje());
-    }
+    EjecutarGuardado(*m_avisador, [this] { m_sesion.registrarApertura(); });
     if (m_sesion.abortado)
         return;
     m_pestanas->setFocus();
@@ -614,13 +612,7 @@ void TFPrincipal::fijar1024x768()
 
 void TFPrincipal::registrosSinAsignar()
 {
-    QString texto;
-    try {
-        texto = MantenimientoOculto::informeRegistrosSinAsignar(m_sesion.modulo().db());
-    } catch (const ErrorSql &e) {
-        m_avisador->error(e.mensaje());
-        return;
-    }
+    const QString texto = MantenimientoOculto::informeRegistrosSinAsignar(m_sesion.modulo().db());
     TFTextoInforme ventana(MantenimientoOculto::kTituloInforme, texto, this);
     ejecutarDialogo(ventana);
 }

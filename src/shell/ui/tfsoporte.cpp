@@ -1,6 +1,9 @@
 #include "shell/ui/tfsoporte.h"
 
 #include "core/avisador.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
+#include "core/ui/accionguardada.h"
 #include "shell/programasexternos.h"
 #include "shell/ui/estilotenvora.h"
 
@@ -42,11 +45,11 @@ TFSoporte::TFSoporte(const QString &carpetaOficina, Avisador &avisador, QWidget 
 
     auto *acceso = new QPushButton(QStringLiteral("Crear un \"Acceso Directo\" en escritorio"), this);
     acceso->setObjectName(QStringLiteral("crearAccesoDirecto"));
-    connect(acceso, &QPushButton::clicked, this, &TFSoporte::crearAccesoDirecto);
+    ConectarAccion(acceso, &QPushButton::clicked, this, m_avisador, &TFSoporte::crearAccesoDirecto);
 
     auto *botones = new QDialogButtonBox(this);
     botones->addButton(QStringLiteral("Cerrar"), QDialogButtonBox::RejectRole);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ConectarAccion(botones, &QDialogButtonBox::rejected, this, m_avisador, &QDialog::reject);
 
     auto *principal = new QVBoxLayout(this);
     principal->setContentsMargins(24, 20, 24, 14);

@@ -97,7 +97,7 @@ TEST_F(TFInmuebleTest, NewPropertyWithEveryGroupFilledAndSaved)
 
     ASSERT_TRUE(ventana.aceptar());
     EXPECT_EQ(ventana.result(), QDialog::Accepted);
-    const TInmueble i = ObtenerInmueble(db(), ventana.editor().idinmueble());
+    const TInmueble i = ObtenerInmueble(db(), ventana.editor().idinmueble()).value();
     EXPECT_EQ(i.calle, QStringLiteral("Av. Córdoba"));
     EXPECT_EQ(i.numero, 5120);
     EXPECT_EQ(i.idpropietario1, ana);
@@ -105,7 +105,7 @@ TEST_F(TFInmuebleTest, NewPropertyWithEveryGroupFilledAndSaved)
     EXPECT_EQ(i.idclaseinmueble, 1);
     EXPECT_EQ(i.observaciones, QStringLiteral("Cochera 12"));
     EXPECT_EQ(i.tipoinmueble, QStringLiteral("Departamento 3 ambientes"));
-    const TAdministracion a = ObtenerAdministracion(db(), i.idadministracion);
+    const TAdministracion a = ObtenerAdministracion(db(), i.idadministracion).value();
     EXPECT_EQ(a.administrador, QStringLiteral("Administración Lagos"));
     EXPECT_EQ(a.email, QStringLiteral("lagos@example.com"));
     EXPECT_EQ(a.direccion, QStringLiteral("Gorriti 4500"));
@@ -142,7 +142,7 @@ TEST_F(TFInmuebleTest, EditRemovesSecondAndFurtherOwners)
     escribir(ventana, QStringLiteral("numero"), QStringLiteral("890 bis"));
     ASSERT_TRUE(ventana.aceptar());
 
-    const TInmueble leido = ObtenerInmueble(db(), i.id);
+    const TInmueble leido = ObtenerInmueble(db(), i.id).value();
     EXPECT_EQ(leido.idpropietario2, 0);
     EXPECT_EQ(leido.numero, 0);
     EXPECT_TRUE(ObtenerPropietariosInmueble(db(), i.id).isEmpty());

@@ -86,7 +86,7 @@ TEST_F(TFPersonaTest, NewTenantFilledAndSaved)
     EXPECT_TRUE(avisador.avisos.empty()) << avisador.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(ventana.result(), QDialog::Accepted);
 
-    const TPersona p = ObtenerPersona(db(), ventana.editor().idpersona());
+    const TPersona p = ObtenerPersona(db(), ventana.editor().idpersona()).value();
     EXPECT_EQ(p.idtipopersona, TPersona::Inquilino);
     EXPECT_EQ(p.nombre, QStringLiteral("María José"));
     EXPECT_EQ(p.cuit, QStringLiteral("27-27111111-3"));
@@ -127,7 +127,7 @@ TEST_F(TFPersonaTest, EditShowsTheStoredPersonAndKeepsUntouchedNotes)
 
     escribir(ventana, QStringLiteral("telefono_1"), QStringLiteral("4444"));
     ASSERT_TRUE(ventana.aceptar());
-    const TPersona leida = ObtenerPersona(db(), p.id);
+    const TPersona leida = ObtenerPersona(db(), p.id).value();
     EXPECT_EQ(leida.telefono_1, QStringLiteral("4444"));
     EXPECT_EQ(leida.notas, QStringLiteral("uno\rdos\r\ntres"));
     EXPECT_EQ(leida.condicion_iva, QStringLiteral("Exento"));

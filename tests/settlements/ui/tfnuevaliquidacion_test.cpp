@@ -154,7 +154,7 @@ TEST_F(TFNuevaLiquidacionTest, NuevoPagoSeVeSeEditaYSeGuarda)
 
     botonConTexto(d, "Aceptar")->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    const TLiquidacion guardada = ObtenerLiquidacion(db(), d.modelo().idliquidacion());
+    const TLiquidacion guardada = ObtenerLiquidacion(db(), d.modelo().idliquidacion()).value();
     EXPECT_EQ(guardada.monto_pagado, prueba::monto("60000"));
     EXPECT_EQ(guardada.punitorios, prueba::monto("2500"));
     EXPECT_EQ(guardada.descuentos_inquilino, prueba::monto("250.5"));

@@ -181,7 +181,7 @@ TEST_F(PestanaRegistrosTest, MenuEditarBorrarYExportar)
     Q_EMIT menu->aboutToShow();
     p->accion(QStringLiteral("Borrar Propietario"))->trigger();
     EXPECT_EQ(ids(*p), (std::vector<qint64>{1, 2}));
-    EXPECT_TRUE(ObtenerPersona(o.db(), 3).id <= 0);
+    EXPECT_FALSE(ObtenerPersona(o.db(), 3));
 }
 
 TEST_F(PestanaRegistrosTest, SelectorDeColumnasYDisenoGuardado)
@@ -241,6 +241,27 @@ TEST_F(PestanaRegistrosTest, InmueblesConSusEntradas)
     p->borrar();  // a contract refers to it
     EXPECT_EQ(ids(*p), (std::vector<qint64>{1}));
     EXPECT_TRUE(o.avisador.textos().contains(kInmuebleEnContratos));
+}
+
+// A database error in the middle of a menu action is shown and the program
+// goes on: the tab still works and the row is still there.
+TEST_F(PestanaRegistrosTest, UnErrorDeLaBaseEnUnaAccionSeMuestraYElProgramaSigue)
+{
+    o.db().ejecutar(QStringLiteral("DELETE FROM contratos"));
+    o.db().ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE DELETE ON inmuebles "
+                                   "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    auto p = pestana(Tipo::Inmuebles);
+    elegirFila(*p, 0);
+    o.avisador.respuestas = {true};
+    Q_EMIT p->findChild<QMenu *>()->aboutToShow();
+    p->accion(QStringLiteral("Borrar Inmueble"))->trigger();
+    ASSERT_FALSE(o.avisador.avisos.empty());
+    EXPECT_EQ(o.avisador.avisos.back().tipo, AvisadorGrabador::Tipo::Error);
+    EXPECT_TRUE(o.avisador.avisos.back().texto.startsWith("Error en la base de datos: disco lleno"))
+        << o.avisador.avisos.back().texto.toStdString();
+    EXPECT_EQ(o.db().valor(QStringLiteral("SELECT COUNT(*) FROM inmuebles")).toInt(), 1);
+    p->buscar();
+    EXPECT_EQ(ids(*p), (std::vector<qint64>{1}));
 }
 
 // The main window's four tabs are these grids, each loaded when first entered.
