@@ -187,17 +187,19 @@ void ImpresionRecibo::aceptar()
     }
     BaseDatos &db = m_modulo.db();
     {
-        Transaccion transaccion(db);
+        // The dialog's writes and the receipt number in one commit; the
+        // write lock is taken first, as the number needs.
+        Transaccion transaccion(db, Transaccion::Tipo::Inmediata);
         if (m_familia == FamiliaRecibo::T1 && m_dialogo.guardarNotas)
             GuardarNotasManuales(db, m_contexto, propietario, m_dialogo.notasManual);
         if (m_dialogo.actualizarFechaPago)
             ActualizarFechaLiquidacion(m_modulo, m_contexto, propietario);
         if (m_dialogo.marcarTasas)
             MarcarTasasEmitidas(db, m_dialogo.tasas, propietario);
+        if (m_familia == FamiliaRecibo::T1 && !propietario)
+            m_numero = EmitirNroReciboInquilino(db, m_contexto.liquidacion);
         transaccion.confirmar();
     }
-    if (m_familia == FamiliaRecibo::T1 && !propietario)
-        m_numero = EmitirNroReciboInquilino(db, m_contexto.liquidacion);
 
     if (m_familia == FamiliaRecibo::T2) {
         reciboT2.fecha = m_dialogo.fecha;
@@ -238,8 +240,13 @@ void ImpresionRecibo::finalizar()
     const TLiquidacion &l = m_contexto.liquidacion;
     const QString accion =
         m_familia == FamiliaRecibo::T2 ? QStringLiteral("Impresion Recibo T2 ") : QStringLiteral("Impresion Recibo T1 ");
-    m_modulo.NuevaAccionHistorial(accion + l.mes_pago, m_contexto.contrato.id, l.id);
-    MarcarReciboImpreso(m_modulo.db(), m_contexto, propietario, propietario && !m_parcial);
+    {
+        // One commit for the audit line and the marks: each commit waits for the disk.
+        Transaccion transaccion(m_modulo.db());
+        m_modulo.NuevaAccionHistorial(accion + l.mes_pago, m_contexto.contrato.id, l.id);
+        MarcarReciboImpreso(m_modulo.db(), m_contexto, propietario, propietario && !m_parcial);
+        transaccion.confirmar();
+    }
     m_archivoPdf = GuardarCopiaPdfRecibo(*m_documento,
                                          ArchivoPdfRecibo(m_contexto.contrato.id, propietario ? 2 : 1, l.id, l.mes_pago,
                                                           m_contexto.inmueble.getDireccionCompleta(), m_familia),
