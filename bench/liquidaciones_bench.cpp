@@ -1,7 +1,8 @@
 // Settlement computations on a synthetic office of 5,000 contracts and five
 // years of monthly settlements: one contract's balance, the twelve-month
 // report projection (and, to compare it with, one grouped SQL scan of the
-// same months), the contract screen's grid.
+// same months), the widest projection a report may ask for (fifty years,
+// with the peak memory it takes), the contract screen's grid.
 //
 //   bench_liquidaciones --oficina-sintetica <carpeta>   writes the office's
 //   tenvora.db into <carpeta> for other benchmarks and exits.
@@ -25,6 +26,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -32,6 +35,34 @@ using namespace tenvora;
 
 const QString kDesde = QStringLiteral("202407");
 const QString kHasta = QStringLiteral("202506");
+// Twenty-five years on each side of the office's today (20250615).
+const QString kDesde50Anios = QStringLiteral("200007");
+const QString kHasta50Anios = QStringLiteral("205006");
+
+// The process's peak resident memory from its construction on, above what
+// was resident then, in MB (Linux: writing 5 to clear_refs restarts the peak).
+// Memory freed by earlier benchmarks is reused unseen: a benchmark's own
+// figure comes from running it alone (--benchmark_filter).
+class PicoMemoria {
+public:
+    PicoMemoria() : m_inicial(leer("VmRSS:")) { std::ofstream("/proc/self/clear_refs") << "5"; }
+    double megabytesSobreInicial() const { return static_cast<double>(leer("VmHWM:") - m_inicial) / 1024; }
+
+private:
+    static long leer(const std::string &campo)  // kB
+    {
+        std::ifstream estado("/proc/self/status");
+        std::string nombre;
+        long valor = 0;
+        while (estado >> nombre) {
+            if (nombre == campo && estado >> valor)
+                return valor;
+            estado.ignore(1 << 16, '\n');
+        }
+        return 0;
+    }
+    long m_inicial;
+};
 
 class Oficina {
 public:
@@ -92,6 +123,22 @@ void BM_ProyeccionReporte12Meses(benchmark::State &estado)
     estado.counters["proyectadas"] = proyectadas;
 }
 
+// The widest range a report offers: memory follows the rows projected, not
+// the months asked.
+void BM_ProyeccionReporte50Anios(benchmark::State &estado)
+{
+    Oficina &oficina = Oficina::la();
+    int proyectadas = 0;
+    const PicoMemoria pico;
+    for (auto _ : estado) {
+        CrearLiquidacionesTemporal(oficina.db(), kDesde50Anios, kHasta50Anios);
+        proyectadas = GenerarLiquidacionesTemporal(oficina.db(), kDesde50Anios, kHasta50Anios);
+        BorrarLiquidacionesTemporal(oficina.db());
+    }
+    estado.counters["proyectadas"] = proyectadas;
+    estado.counters["pico_MB"] = pico.megabytesSobreInicial();
+}
+
 // The copy of the real rows alone.
 void BM_CopiaTablaTrabajo12Meses(benchmark::State &estado)
 {
@@ -110,6 +157,17 @@ void BM_ProyeccionEnMemoria12Meses(benchmark::State &estado)
     Oficina &oficina = Oficina::la();
     for (auto _ : estado)
         benchmark::DoNotOptimize(ProyectarLiquidacionesReporte(oficina.db(), kDesde, kHasta).size());
+}
+
+void BM_ProyeccionEnMemoria50Anios(benchmark::State &estado)
+{
+    Oficina &oficina = Oficina::la();
+    size_t proyectadas = 0;
+    const PicoMemoria pico;
+    for (auto _ : estado)
+        proyectadas = ProyectarLiquidacionesReporte(oficina.db(), kDesde50Anios, kHasta50Anios).size();
+    estado.counters["proyectadas"] = static_cast<double>(proyectadas);
+    estado.counters["pico_MB"] = pico.megabytesSobreInicial();
 }
 
 // The yardstick: one grouped scan of the same months, every group read.
@@ -149,7 +207,9 @@ BENCHMARK(BM_GrillaContrato)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConsultaAgrupada12Meses)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopiaTablaTrabajo12Meses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ProyeccionEnMemoria12Meses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ProyeccionEnMemoria50Anios)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ProyeccionReporte12Meses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ProyeccionReporte50Anios)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

@@ -258,9 +258,11 @@ ResumenOficinaSintetica GenerarOficinaSintetica(BaseDatos &db, const OpcionesOfi
                 total += i.monto;
             }
             const int diasTarde = azar.probabilidad(0.1) ? azar.entre(1, 20) : 0;
-            const Monto punitorios = CalcularMontoPunitorios(alquiler, diasTarde, montoPunitorios, tipoPunitorios);
+            const Monto punitorios = CalcularMontoPunitorios(alquiler, diasTarde, montoPunitorios,
+                                                             static_cast<TipoMontoPunitorios>(tipoPunitorios));
             const Monto total = (alquiler + punitorios + adicionales - descuentos).redondeado(2);
-            const Monto honorarios = CalcularHonorarios(tipoAdmin, factura, alquiler, punitorios, montoAdmin);
+            const Monto honorarios = CalcularHonorarios(static_cast<TipoMontoAdmin>(tipoAdmin),
+                                                        static_cast<TipoFactura>(factura), alquiler, punitorios, montoAdmin);
 
             // How the month was paid: once, in two or three rows, partly, or not at all.
             std::vector<Monto> pagos;

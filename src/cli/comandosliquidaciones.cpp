@@ -345,7 +345,7 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     const QString desde = periodo(argumentos[0]);
                     const QString hasta = periodo(argumentos[1]);
                     if (desde > hasta)
-                        throw ErrorUso(QStringLiteral("El período desde no puede ser posterior al período hasta."));
+                        throw ErrorUso(TextoRangoPeriodosInvertido());
                     return enLaOficina([&](BaseDatos &db) { return proyeccion(db, desde, hasta); });
                 });
     cli.agregar(QStringLiteral("liquidar"),

@@ -1,6 +1,5 @@
 #include "cli/tenvoracli.h"
 
-#include "core/basedatos.h"
 #include "core/oficina.h"
 #include "core/reloj.h"
 #include "core/textoerror.h"

@@ -93,4 +93,8 @@ ListaCombo ListaMesesCombo();
 // 21 years, current year - 10 to current year + 10, the current one selected.
 ListaCombo ListaAniosCombo();
 
+// How many years before and after the current one a report's range of
+// periods may reach: as far as the range window's year lists grow.
+inline constexpr int kAniosAlrededorRangoReporte = 25;
+
 }  // namespace tenvora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fechas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ namespace tenvora {
 class RangoPeriodo {
 public:
     static constexpr int kAniosAlrededor = 5;
-    static constexpr int kAniosAlrededorAmpliado = 25;
+    static constexpr int kAniosAlrededorAmpliado = kAniosAlrededorRangoReporte;
 
     // From January of the current year to the current month (Reloj).
     RangoPeriodo();

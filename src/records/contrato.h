@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/monto.h"
+#include "records/codigoscontrato.h"
 #include "records/montoalquiler.h"
 #include "records/periodo.h"
 
@@ -22,9 +23,6 @@ class BaseDatos;
 // it, and whoever changes the dates calls it again.
 class TContrato {
 public:
-    // Kinds of monto_admin (tipo_monto_admin).
-    enum TipoMontoAdmin { PorcentajeAlquiler = 0, MontoFijo = 1, PorcentajeAlquilerYPunitorios = 2 };
-
     qint64 id = 0;
     qint64 idinmueble = 0;
     qint64 idinquilino1 = 0;
@@ -39,15 +37,15 @@ public:
     std::vector<TMontoAlquiler> montos_alquiler;
     Monto monto_admin;
     Monto monto_punitorios;
-    qint32 tipo_monto_admin = 0;
-    qint32 tipo_monto_punitorios = 0;
-    qint32 tipo_factura_honorarios = 0;  // 0 none, 1 A, 2 B, 3 C
+    TipoMontoAdmin tipo_monto_admin = TipoMontoAdmin::PorcentajeAlquiler;
+    TipoMontoPunitorios tipo_monto_punitorios = TipoMontoPunitorios::PorcentajeDiario;
+    TipoFactura tipo_factura_honorarios = TipoFactura::Ninguna;
     qint32 factura_electronica = 0;
     QString notas;
     QString codigo_interno;
     QString codigo_interno_2;
-    qint32 tipo_recibo_inquilino = 0;
-    qint32 tipo_recibo_propietario = 0;
+    TipoReciboInquilino tipo_recibo_inquilino = TipoReciboInquilino::Provisorio;
+    TipoReciboPropietario tipo_recibo_propietario = TipoReciboPropietario::AlquilerMenosHonorarios;
     qint32 deposito_garantia = 0;
     QString deposito_garantia_moneda;
     QString deposito_garantia_moneda_simbolo;

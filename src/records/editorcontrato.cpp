@@ -39,9 +39,9 @@ Parametros parametrosContrato(const TContrato &c)
     const QVariant valores[] = {
         c.idinmueble, c.idinquilino1, c.idinquilino2, c.idgarante1, c.idgarante2, c.idgarante3, c.fecha_comienzo,
         c.fecha_vencimiento, c.fecha_resicion, c.dia_vencimiento_pago, c.monto_admin.aDouble(),
-        c.monto_punitorios.aDouble(), c.tipo_monto_admin, c.tipo_monto_punitorios, c.tipo_factura_honorarios,
-        c.factura_electronica, c.codigo_interno, c.codigo_interno_2, c.tipo_recibo_inquilino,
-        c.tipo_recibo_propietario, c.deposito_garantia, c.deposito_garantia_moneda,
+        c.monto_punitorios.aDouble(), CodigoGuardado(c.tipo_monto_admin), CodigoGuardado(c.tipo_monto_punitorios),
+        CodigoGuardado(c.tipo_factura_honorarios), c.factura_electronica, c.codigo_interno, c.codigo_interno_2,
+        CodigoGuardado(c.tipo_recibo_inquilino), CodigoGuardado(c.tipo_recibo_propietario), c.deposito_garantia, c.deposito_garantia_moneda,
         c.deposito_garantia_moneda_simbolo, c.moneda, c.moneda_simbolo, c.pago_asegurado ? 1 : 0, c.usa_icl,
         c.frecuencia_indexacion,
     };
@@ -177,12 +177,12 @@ void EditorContrato::cargar(qint64 idcontrato)
     codigoInterno = c.codigo_interno;
     codigoInterno2 = c.codigo_interno_2;
     diaVencimientoPago = c.dia_vencimiento_pago;
-    tipoReciboInquilino = posicionDeGuardado(c.tipo_recibo_inquilino,
+    tipoReciboInquilino = posicionDeGuardado(CodigoGuardado(c.tipo_recibo_inquilino),
                                              static_cast<int>(ConfiguracionLocal::tiposReciboInquilino().size()));
-    tipoReciboPropietario = posicionDeGuardado(c.tipo_recibo_propietario,
+    tipoReciboPropietario = posicionDeGuardado(CodigoGuardado(c.tipo_recibo_propietario),
                                                static_cast<int>(ConfiguracionLocal::tiposReciboPropietario().size()));
-    m_tipoFactura = c.tipo_factura_honorarios >= 0 && c.tipo_factura_honorarios <= 3 ? c.tipo_factura_honorarios : 0;
-    m_facturaElectronica = m_tipoFactura > 0 && c.factura_electronica == 1;
+    fijarTipoFactura(CodigoGuardado(c.tipo_factura_honorarios));
+    m_facturaElectronica = facturaElectronicaHabilitada() && c.factura_electronica == 1;
     pagoAsegurado = c.pago_asegurado;
 
     deposito = QString::number(c.deposito_garantia);
@@ -300,10 +300,12 @@ const QStringList &EditorContrato::opcionesTipoFactura()
     return opciones;
 }
 
-void EditorContrato::fijarTipoFactura(int tipo)
+void EditorContrato::fijarTipoFactura(int posicion)
 {
-    m_tipoFactura = tipo >= 0 && tipo <= 3 ? tipo : 0;
-    m_facturaElectronica = m_tipoFactura > 0;
+    // The list holds the kinds in their stored order.
+    m_tipoFactura = posicion >= 0 && posicion < opcionesTipoFactura().size() ? static_cast<TipoFactura>(posicion)
+                                                                              : TipoFactura::Ninguna;
+    m_facturaElectronica = facturaElectronicaHabilitada();
 }
 
 void EditorContrato::fijarFacturaElectronica(bool valor)
@@ -313,7 +315,7 @@ void EditorContrato::fijarFacturaElectronica(bool valor)
 
 QString EditorContrato::avisoFacturaAB() const
 {
-    return m_tipoFactura == 1 || m_tipoFactura == 2 ? kAvisoFacturaAB : QString();
+    return LlevaIva(m_tipoFactura) ? kAvisoFacturaAB : QString();
 }
 
 QString EditorContrato::advertenciaFacturaPropietario() const
@@ -321,8 +323,9 @@ QString EditorContrato::advertenciaFacturaPropietario() const
     if (m_propietario.id <= 0)
         return {};
     const bool inscripto = m_propietario.condicion_iva == kResponsableInscripto;
-    if ((m_tipoFactura == 1 && !inscripto) || (m_tipoFactura == 2 && inscripto))
-        return QStringLiteral("Atención!\rEl tipo de factura de honorarios (") + opcionesTipoFactura().at(m_tipoFactura) +
+    if ((m_tipoFactura == TipoFactura::A && !inscripto) || (m_tipoFactura == TipoFactura::B && inscripto))
+        return QStringLiteral("Atención!\rEl tipo de factura de honorarios (") +
+               opcionesTipoFactura().at(CodigoGuardado(m_tipoFactura)) +
                QStringLiteral(") no se corresponde con la condición frente al IVA del propietario (") +
                m_propietario.condicion_iva + QLatin1Char(')');
     return {};
@@ -334,28 +337,38 @@ QStringList EditorContrato::opcionesTipoMontoAdmin(const QString &simbolo)
             simbolo + QStringLiteral(" Monto Fijo")};
 }
 
-int EditorContrato::tipoMontoAdminDePosicion(int posicion)
+TipoMontoAdmin EditorContrato::tipoMontoAdminDePosicion(int posicion)
 {
     switch (posicion) {
     case 1:
-        return TContrato::PorcentajeAlquilerYPunitorios;
+        return TipoMontoAdmin::PorcentajeAlquilerYPunitorios;
     case 2:
-        return TContrato::MontoFijo;
+        return TipoMontoAdmin::MontoFijo;
     default:
-        return TContrato::PorcentajeAlquiler;
+        return TipoMontoAdmin::PorcentajeAlquiler;
     }
 }
 
-int EditorContrato::posicionDeTipoMontoAdmin(int tipo)
+int EditorContrato::posicionDeTipoMontoAdmin(TipoMontoAdmin tipo)
 {
     switch (tipo) {
-    case TContrato::PorcentajeAlquilerYPunitorios:
+    case TipoMontoAdmin::PorcentajeAlquilerYPunitorios:
         return 1;
-    case TContrato::MontoFijo:
+    case TipoMontoAdmin::MontoFijo:
         return 2;
     default:
         return 0;
     }
+}
+
+TipoMontoPunitorios EditorContrato::tipoMontoPunitoriosDePosicion(int posicion)
+{
+    return posicion == 1 ? TipoMontoPunitorios::MontoFijoDiario : TipoMontoPunitorios::PorcentajeDiario;
+}
+
+int EditorContrato::posicionDeTipoMontoPunitorios(TipoMontoPunitorios tipo)
+{
+    return tipo == TipoMontoPunitorios::MontoFijoDiario ? 1 : 0;
 }
 
 QStringList EditorContrato::opcionesTipoMontoPunitorios(const QString &simbolo)
@@ -558,8 +571,8 @@ TContrato EditorContrato::contratoEnPantalla() const
     c.factura_electronica = m_facturaElectronica ? 1 : 0;
     c.codigo_interno = codigoInterno.trimmed();
     c.codigo_interno_2 = codigoInterno2;
-    c.tipo_recibo_inquilino = tipoReciboInquilino + 1;
-    c.tipo_recibo_propietario = tipoReciboPropietario + 1;
+    c.tipo_recibo_inquilino = static_cast<TipoReciboInquilino>(tipoReciboInquilino + 1);
+    c.tipo_recibo_propietario = static_cast<TipoReciboPropietario>(tipoReciboPropietario + 1);
     c.deposito_garantia = enteroDeCaja(deposito).value_or(0);
     c.deposito_garantia_moneda = monedaDeposito.nombre;
     c.deposito_garantia_moneda_simbolo = monedaDeposito.simbolo;

@@ -103,12 +103,13 @@ public:
     // ConfiguracionLocal; the stored value is position + 1.
     int tipoReciboInquilino = 0;
     int tipoReciboPropietario = 0;
-    int tipoFactura() const { return m_tipoFactura; }
-    // Choosing an invoice type ticks "Factura Electrónica"; none clears it.
-    void fijarTipoFactura(int tipo);
+    TipoFactura tipoFactura() const { return m_tipoFactura; }
+    // Choosing an invoice type (its position in opcionesTipoFactura) ticks
+    // "Factura Electrónica"; none clears it.
+    void fijarTipoFactura(int posicion);
     bool facturaElectronica() const { return m_facturaElectronica; }
     void fijarFacturaElectronica(bool valor);
-    bool facturaElectronicaHabilitada() const { return m_tipoFactura > 0; }
+    bool facturaElectronicaHabilitada() const { return m_tipoFactura != TipoFactura::Ninguna; }
     bool pagoAsegurado = false;
     bool alarmaActiva = true;
     static const QStringList &opcionesTipoFactura();
@@ -123,14 +124,16 @@ public:
     TMoneda monedaDeposito;
     TMoneda moneda;
     QString montoAdmin;       // as typed (ReglaEntrada::ImporteCentavos)
-    int tipoMontoAdmin = 0;   // stored kind: 0 %, 1 fixed, 2 % with interest
+    TipoMontoAdmin tipoMontoAdmin = TipoMontoAdmin::PorcentajeAlquiler;
     QString montoPunitorios;
-    int tipoMontoPunitorios = 0;  // stored kind: 0 %, 1 fixed
-    // The kind lists as the boxes show them, and stored kind <-> position.
+    TipoMontoPunitorios tipoMontoPunitorios = TipoMontoPunitorios::PorcentajeDiario;
+    // The kind lists as the boxes show them, and kind <-> position.
     static QStringList opcionesTipoMontoAdmin(const QString &simbolo);
-    static int tipoMontoAdminDePosicion(int posicion);
-    static int posicionDeTipoMontoAdmin(int tipo);
+    static TipoMontoAdmin tipoMontoAdminDePosicion(int posicion);
+    static int posicionDeTipoMontoAdmin(TipoMontoAdmin tipo);
     static QStringList opcionesTipoMontoPunitorios(const QString &simbolo);
+    static TipoMontoPunitorios tipoMontoPunitoriosDePosicion(int posicion);
+    static int posicionDeTipoMontoPunitorios(TipoMontoPunitorios tipo);
 
     // The rent ranges, contiguous from instalment 1: added at the end,
     // removed from the end.
@@ -282,7 +285,7 @@ private:
     std::array<PersonaElegida, 5> m_personas;
     bool m_inquilino2Visible = false;
     int m_garantesVisibles = 1;
-    int m_tipoFactura = 0;
+    TipoFactura m_tipoFactura = TipoFactura::Ninguna;
     bool m_facturaElectronica = false;
     std::vector<TMontoAlquiler> m_rangos;
     bool m_rangosModificados = false;

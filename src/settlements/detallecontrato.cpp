@@ -394,18 +394,17 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
                                .toString();
     if (!emisor.trimmed().isEmpty())
         d.datosContrato.push_back({QStringLiteral("CUIT Emisor Actual:"), CuitConGuiones(emisor.trimmed())});
-    d.datosContrato.push_back({QStringLiteral("Honorarios:"), c.tipo_monto_admin == TContrato::MontoFijo
+    d.datosContrato.push_back({QStringLiteral("Honorarios:"), c.tipo_monto_admin == TipoMontoAdmin::MontoFijo
                                                                    ? simbolo + u' ' + c.monto_admin.texto(2)
                                                                    : c.monto_admin.textoCorto() + QStringLiteral(" %")});
-    d.datosContrato.push_back({QStringLiteral("Punitorios:"), c.tipo_monto_punitorios == 1
+    d.datosContrato.push_back({QStringLiteral("Punitorios:"), c.tipo_monto_punitorios == TipoMontoPunitorios::MontoFijoDiario
                                                                    ? simbolo + u' ' + c.monto_punitorios.texto(2)
                                                                    : c.monto_punitorios.textoCorto() + QStringLiteral(" %")});
     static const QStringList facturas{QStringLiteral("-"), QStringLiteral("Factura A"), QStringLiteral("Factura B"),
                                       QStringLiteral("Factura C")};
-    QString factura = c.tipo_factura_honorarios >= 0 && c.tipo_factura_honorarios < facturas.size()
-                          ? facturas.at(c.tipo_factura_honorarios)
-                          : QStringLiteral("-");
-    if (c.tipo_recibo_propietario == 4 || c.tipo_recibo_propietario == 7)
+    QString factura = facturas.value(CodigoGuardado(c.tipo_factura_honorarios), QStringLiteral("-"));
+    if (c.tipo_recibo_propietario == TipoReciboPropietario::AlquilerYHonorariosT3 ||
+        c.tipo_recibo_propietario == TipoReciboPropietario::AlquilerMenosHonorariosYHonorariosT3)
         factura += QStringLiteral(" (E)");
     d.datosContrato.push_back({QStringLiteral("Facturación:"), factura});
     d.datosContrato.push_back({QStringLiteral("Depósito:"), c.deposito_garantia_moneda_simbolo + u' ' +

@@ -101,40 +101,40 @@ QString DatosGrillaLiquidaciones::GetMesLiquidacionMem(qint64 idliquidacion) con
     return l ? l->mes_pago : QString();
 }
 
-Monto DatosGrillaLiquidaciones::GetMontoAlquilerMes(const QString &mes_pago) const
+std::optional<Monto> DatosGrillaLiquidaciones::GetMontoAlquilerMes(const QString &mes_pago) const
 {
     const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
-    return l ? l->monto_alquiler : Monto::desdeEntero(-1);
+    return l ? std::optional<Monto>(l->monto_alquiler) : std::nullopt;
 }
 
-Monto DatosGrillaLiquidaciones::GetMontoAdminMes(const QString &mes_pago) const
+std::optional<Monto> DatosGrillaLiquidaciones::GetMontoAdminMes(const QString &mes_pago) const
 {
     const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
-    return l ? l->monto_admin : Monto::desdeEntero(-1);
+    return l ? std::optional<Monto>(l->monto_admin) : std::nullopt;
 }
 
-Monto DatosGrillaLiquidaciones::GetMontoPunitoriosMes(const QString &mes_pago) const
+std::optional<Monto> DatosGrillaLiquidaciones::GetMontoPunitoriosMes(const QString &mes_pago) const
 {
     const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
-    return l ? l->monto_punitorios : Monto::desdeEntero(-1);
+    return l ? std::optional<Monto>(l->monto_punitorios) : std::nullopt;
 }
 
-int DatosGrillaLiquidaciones::GetTipoMontoAdminMes(const QString &mes_pago) const
+std::optional<TipoMontoAdmin> DatosGrillaLiquidaciones::GetTipoMontoAdminMes(const QString &mes_pago) const
 {
     const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
-    return l ? l->tipo_monto_admin : -1;
+    return l ? std::optional<TipoMontoAdmin>(l->tipo_monto_admin) : std::nullopt;
 }
 
-int DatosGrillaLiquidaciones::GetTipoMontoPunitoriosMes(const QString &mes_pago) const
+std::optional<TipoMontoPunitorios> DatosGrillaLiquidaciones::GetTipoMontoPunitoriosMes(const QString &mes_pago) const
 {
     const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
-    return l ? l->tipo_monto_punitorios : -1;
+    return l ? std::optional<TipoMontoPunitorios>(l->tipo_monto_punitorios) : std::nullopt;
 }
 
-int DatosGrillaLiquidaciones::GetTipoFacturaHonorariosMes(const QString &mes_pago) const
+std::optional<TipoFactura> DatosGrillaLiquidaciones::GetTipoFacturaHonorariosMes(const QString &mes_pago) const
 {
     const std::optional<TLiquidacion> l = GetLiquidacionPrimeraDelMesMem(mes_pago);
-    return l ? l->tipo_factura_honorarios : -1;
+    return l ? std::optional<TipoFactura>(l->tipo_factura_honorarios) : std::nullopt;
 }
 
 DatosGrillaLiquidaciones LeerDatosGrillaLiquidaciones(BaseDatos &db, const TContrato &contrato,

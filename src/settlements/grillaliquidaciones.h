@@ -40,13 +40,13 @@ struct DatosGrillaLiquidaciones {
     bool ExisteMesLiquidacionMem(const QString &mes_pago) const;
     // mes_pago of the row; empty when absent.
     QString GetMesLiquidacionMem(qint64 idliquidacion) const;
-    // Values of the month's first row; -1 when the month has no row.
-    Monto GetMontoAlquilerMes(const QString &mes_pago) const;
-    Monto GetMontoAdminMes(const QString &mes_pago) const;
-    Monto GetMontoPunitoriosMes(const QString &mes_pago) const;
-    int GetTipoMontoAdminMes(const QString &mes_pago) const;
-    int GetTipoMontoPunitoriosMes(const QString &mes_pago) const;
-    int GetTipoFacturaHonorariosMes(const QString &mes_pago) const;
+    // Values of the month's first row; empty when the month has no row.
+    std::optional<Monto> GetMontoAlquilerMes(const QString &mes_pago) const;
+    std::optional<Monto> GetMontoAdminMes(const QString &mes_pago) const;
+    std::optional<Monto> GetMontoPunitoriosMes(const QString &mes_pago) const;
+    std::optional<TipoMontoAdmin> GetTipoMontoAdminMes(const QString &mes_pago) const;
+    std::optional<TipoMontoPunitorios> GetTipoMontoPunitoriosMes(const QString &mes_pago) const;
+    std::optional<TipoFactura> GetTipoFacturaHonorariosMes(const QString &mes_pago) const;
     // The rows as a settlement list (id within month order).
     ListaLiquidaciones lista() const;
 };

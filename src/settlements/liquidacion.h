@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/monto.h"
+#include "records/codigoscontrato.h"
 #include "settlements/adicionaldescuento.h"
 
 #include <QString>
@@ -30,13 +31,6 @@ using ListaLiquidaciones = std::vector<TLiquidacion>;
 // notas_internas, notas_inquilino_manual ...).
 class TLiquidacion {
 public:
-    // tipo_monto_admin
-    enum TipoMontoAdmin { AdminPorcentajeAlquiler = 0, AdminMontoFijo = 1, AdminPorcentajeAlquilerYPunitorios = 2 };
-    // tipo_monto_punitorios
-    enum TipoMontoPunitorios { PunitoriosPorcentajeDiario = 0, PunitoriosMontoFijoDiario = 1 };
-    // tipo_factura_honorarios
-    enum TipoFactura { SinFactura = 0, FacturaA = 1, FacturaB = 2, FacturaC = 3 };
-
     qint64 id = 0;
     qint64 idcontrato = 0;
     QString mes_pago;
@@ -50,10 +44,10 @@ public:
     Monto descuentos_propietario;
     Monto monto_admin;
     Monto monto_punitorios;
-    qint32 tipo_monto_admin = 0;
-    qint32 tipo_monto_punitorios = 0;
+    TipoMontoAdmin tipo_monto_admin = TipoMontoAdmin::PorcentajeAlquiler;
+    TipoMontoPunitorios tipo_monto_punitorios = TipoMontoPunitorios::PorcentajeDiario;
     Monto honorarios;
-    qint32 tipo_factura_honorarios = 0;
+    TipoFactura tipo_factura_honorarios = TipoFactura::Ninguna;
     QString fecha_liquidacion;
     QString fecha_liquidacion_propietario;
     QString fecha_alta;

@@ -481,13 +481,13 @@ bool ModeloNuevaLiquidacion::setTexto(Campo campo, const QString &texto)
 
 QString ModeloNuevaLiquidacion::etiquetaAdmin() const
 {
-    return m_tipoMontoAdmin == TLiquidacion::AdminMontoFijo ? m_opciones.simbolo + QStringLiteral(" Adm")
+    return m_tipoMontoAdmin == TipoMontoAdmin::MontoFijo ? m_opciones.simbolo + QStringLiteral(" Adm")
                                                             : QStringLiteral("% Adm");
 }
 
 QString ModeloNuevaLiquidacion::etiquetaPunitorios() const
 {
-    return m_tipoMontoPunitorios == TLiquidacion::PunitoriosMontoFijoDiario ? m_opciones.simbolo + QStringLiteral(" Pun")
+    return m_tipoMontoPunitorios == TipoMontoPunitorios::MontoFijoDiario ? m_opciones.simbolo + QStringLiteral(" Pun")
                                                                             : QStringLiteral("% Pun");
 }
 

@@ -128,9 +128,9 @@ public:
     bool setTexto(Campo campo, const QString &texto);
     static bool admiteTexto(Campo campo, const QString &texto);
 
-    int tipoMontoAdmin() const { return m_tipoMontoAdmin; }
-    int tipoMontoPunitorios() const { return m_tipoMontoPunitorios; }
-    int tipoFacturaHonorarios() const { return m_tipoFacturaHonorarios; }
+    TipoMontoAdmin tipoMontoAdmin() const { return m_tipoMontoAdmin; }
+    TipoMontoPunitorios tipoMontoPunitorios() const { return m_tipoMontoPunitorios; }
+    TipoFactura tipoFacturaHonorarios() const { return m_tipoFacturaHonorarios; }
     QString etiquetaAdmin() const;       // "% Adm" or the symbol and " Adm"
     QString etiquetaPunitorios() const;  // "% Pun" or the symbol and " Pun"
 
@@ -226,9 +226,9 @@ private:
     QList<int> m_anios;
     bool m_periodoHabilitado = true;
     std::array<QString, kCantidadCampos> m_textos;
-    int m_tipoMontoAdmin = 0;
-    int m_tipoMontoPunitorios = 0;
-    int m_tipoFacturaHonorarios = 0;
+    TipoMontoAdmin m_tipoMontoAdmin = TipoMontoAdmin::PorcentajeAlquiler;
+    TipoMontoPunitorios m_tipoMontoPunitorios = TipoMontoPunitorios::PorcentajeDiario;
+    TipoFactura m_tipoFacturaHonorarios = TipoFactura::Ninguna;
     bool m_montosEditables = false;
     bool m_panelSecundaria = false;
     QString m_hintPunitorios;

@@ -2,6 +2,7 @@
 
 #include "core/basedatos.h"
 #include "core/dmodule1.h"
+#include "core/errorconversion.h"
 #include "core/esquema.h"
 #include "core/fechas.h"
 #include "core/reloj.h"
@@ -14,7 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace tenvora {
@@ -68,14 +73,15 @@ QString textoAAAAMMDD(const QDate &fecha)
 
 // What the projection needs of a month's real rows.
 struct MesReal {
-    int cantidad = 0;
-    qint64 primerId = 0;
     TLiquidacion primera;  // amounts of the month's first settlement
     Monto pagado;
     bool hayEnCero = false;
+
+    // Settled: its rows together pay what the month asks, or one of them is unpaid.
+    bool liquidado() const { return pagado.redondeado(2) >= primera.TotalAPagar() || hayEnCero; }
 };
 
-using ClaveMes = std::pair<qint64, QString>;  // contract, mes_pago
+using MesesReales = std::map<QString, MesReal>;  // one contract's, by mes_pago
 
 struct FechasContrato {
     qint64 id;
@@ -84,11 +90,40 @@ struct FechasContrato {
     QString resicion;
 };
 
-// The contract is in force during all of month m: started by its first day,
-// not ended before its last and not rescinded before it began.
-bool vigenteTodoElMes(const FechasContrato &c, const QString &primerDia, const QString &ultimoDia)
+// The months of a range, each with its first and last day (yyyymmdd).
+struct MesRango {
+    QString periodo;
+    QString primerDia;
+    QString ultimoDia;
+};
+
+std::vector<MesRango> mesesDelRango(const QString &desde, const QString &hasta)
 {
-    return c.comienzo <= primerDia && c.vencimiento >= ultimoDia && (c.resicion.isEmpty() || c.resicion >= primerDia);
+    std::vector<MesRango> meses;
+    for (QString m = desde; m <= hasta; m = SumarMesesPeriodo(m, 1))
+        meses.push_back({m, m + QStringLiteral("01"), UltimoDiaDelMes(m + QStringLiteral("01"))});
+    return meses;
+}
+
+// A contract and the months of the range it is in force during all of.
+struct Candidato {
+    const FechasContrato *fechas;
+    size_t primerMes;
+    size_t finMeses;  // one past the last
+};
+
+// The months a contract is in force during all of (started by the first day,
+// not ended before the last, not rescinded before the month began) are one
+// run: each condition, as the months advance, holds from some month on or
+// up to some month. Found by halving, whatever the length of the range.
+std::pair<size_t, size_t> mesesVigentes(const FechasContrato &c, const std::vector<MesRango> &meses)
+{
+    const auto primero = std::partition_point(meses.begin(), meses.end(),
+                                              [&c](const MesRango &m) { return c.comienzo > m.primerDia; });
+    const auto fin = std::partition_point(primero, meses.end(), [&c](const MesRango &m) {
+        return c.vencimiento >= m.ultimoDia && (c.resicion.isEmpty() || c.resicion >= m.primerDia);
+    });
+    return {static_cast<size_t>(primero - meses.begin()), static_cast<size_t>(fin - meses.begin())};
 }
 
 std::vector<FechasContrato> leerFechasContratos(BaseDatos &db)
@@ -102,28 +137,47 @@ std::vector<FechasContrato> leerFechasContratos(BaseDatos &db)
     return contratos;
 }
 
-std::map<ClaveMes, MesReal> leerMesesReales(BaseDatos &db, const QString &desde, const QString &hasta)
+// Adds a row (idcontrato, mes_pago, the first settlement's amounts,
+// monto_pagado) to its month; rows come in id order.
+void agregarFilaReal(MesesReales &meses, const QSqlQuery &q)
 {
-    std::map<ClaveMes, MesReal> meses;
-    db.recorrer(QStringLiteral("SELECT id, idcontrato, mes_pago, monto_alquiler, punitorios, adicionales, descuentos,"
+    const auto [posicion, primeraDelMes] = meses.try_emplace(q.value(1).toString());
+    MesReal &mes = posicion->second;
+    if (primeraDelMes) {
+        mes.primera.monto_alquiler = Monto::desdeValorBase(q.value(2));
+        mes.primera.punitorios = Monto::desdeValorBase(q.value(3));
+        mes.primera.adicionales_inquilino = Monto::desdeValorBase(q.value(4));
+        mes.primera.descuentos_inquilino = Monto::desdeValorBase(q.value(5));
+        mes.primera.adicionales_propietario = Monto::desdeValorBase(q.value(6));
+        mes.primera.descuentos_propietario = Monto::desdeValorBase(q.value(7));
+    }
+    const Monto pagado = Monto::desdeValorBase(q.value(8));
+    mes.pagado += pagado;
+    mes.hayEnCero = mes.hayEnCero || pagado.esCero();
+}
+
+// Reads the range's settlements contract by contract, in contract order, and
+// hands each contract's months on after its last row: one contract's months
+// are held at a time, however many the range has.
+void recorrerMesesRealesPorContrato(BaseDatos &db, const QString &desde, const QString &hasta,
+                                    const std::function<void(qint64, const MesesReales &)> &porContrato)
+{
+    std::optional<qint64> actual;
+    MesesReales meses;
+    db.recorrer(QStringLiteral("SELECT idcontrato, mes_pago, monto_alquiler, punitorios, adicionales, descuentos,"
                                " adicionales_propietario, descuentos_propietario, monto_pagado FROM liquidaciones"
-                               " WHERE mes_pago >= :desde AND mes_pago <= :hasta ORDER BY id"),
-                {{QStringLiteral(":desde"), desde}, {QStringLiteral(":hasta"), hasta}}, [&meses](const QSqlQuery &q) {
-                    MesReal &mes = meses[{q.value(1).toLongLong(), q.value(2).toString()}];
-                    const Monto pagado = Monto::desdeValorBase(q.value(9));
-                    if (mes.cantidad++ == 0) {
-                        mes.primerId = q.value(0).toLongLong();
-                        mes.primera.monto_alquiler = Monto::desdeValorBase(q.value(3));
-                        mes.primera.punitorios = Monto::desdeValorBase(q.value(4));
-                        mes.primera.adicionales_inquilino = Monto::desdeValorBase(q.value(5));
-                        mes.primera.descuentos_inquilino = Monto::desdeValorBase(q.value(6));
-                        mes.primera.adicionales_propietario = Monto::desdeValorBase(q.value(7));
-                        mes.primera.descuentos_propietario = Monto::desdeValorBase(q.value(8));
+                               " WHERE mes_pago >= :desde AND mes_pago <= :hasta ORDER BY idcontrato, id"),
+                {{QStringLiteral(":desde"), desde}, {QStringLiteral(":hasta"), hasta}}, [&](const QSqlQuery &q) {
+                    const qint64 idcontrato = q.value(0).toLongLong();
+                    if (actual && *actual != idcontrato) {
+                        porContrato(*actual, meses);
+                        meses.clear();
                     }
-                    mes.pagado += pagado;
-                    mes.hayEnCero = mes.hayEnCero || pagado.esCero();
+                    actual = idcontrato;
+                    agregarFilaReal(meses, q);
                 });
-    return meses;
+    if (actual)
+        porContrato(*actual, meses);
 }
 
 // Columns a projected row writes from its values; every other column takes
@@ -158,13 +212,13 @@ QVariantList valoresVariables(const TLiquidacion &l)
             l.descuentos_inquilino.aDouble(),
             l.monto_admin.aDouble(),
             l.monto_punitorios.aDouble(),
-            l.tipo_monto_admin,
-            l.tipo_monto_punitorios,
+            CodigoGuardado(l.tipo_monto_admin),
+            CodigoGuardado(l.tipo_monto_punitorios),
             l.adicionales_propietario.aDouble(),
             l.descuentos_propietario.aDouble(),
             l.honorarios.aDouble(),
             l.pago_asegurado ? 1 : 0,
-            l.tipo_factura_honorarios,
+            CodigoGuardado(l.tipo_factura_honorarios),
             l.fecha_vencimiento_liquidacion};
 }
 
@@ -242,7 +296,118 @@ void renumerarReales(BaseDatos &db, const QString &tabla, qint64 ultimoIdReal)
                 {{QStringLiteral(":ultimo"), ultimoIdReal}});
 }
 
+// A projection's work grows with its range: as wide as the reports offer, no wider.
+void comprobarRango(const QString &desde, const QString &hasta, const QDate &hoy)
+{
+    if (MesesEntre(hasta + QStringLiteral("01"), desde + QStringLiteral("01")) < 0)
+        throw ErrorConversion(TextoRangoPeriodosInvertido());
+    const int primerAnio = hoy.year() - kAniosAlrededorRangoReporte;
+    const int ultimoAnio = hoy.year() + kAniosAlrededorRangoReporte;
+    if (AnioDePeriodo(desde).toInt() < primerAnio || AnioDePeriodo(hasta).toInt() > ultimoAnio)
+        throw ErrorConversion(QStringLiteral("Los períodos deben estar entre enero de %1 y diciembre de %2 (%3 años "
+                                             "antes y después del año actual).")
+                                  .arg(primerAnio)
+                                  .arg(ultimoAnio)
+                                  .arg(kAniosAlrededorRangoReporte));
+}
+
+// Projects the unsettled months of the contracts in force in the range, one
+// contract at a time in contract order, keeping only the rows it makes.
+class ProyectorReporte {
+public:
+    ProyectorReporte(BaseDatos &db, const QString &desde, const QString &hasta, const ProgresoProyeccion &progreso,
+                     const QDate &hoy)
+        : m_meses(mesesDelRango(desde, hasta)), m_fechas(leerFechasContratos(db)),
+          m_servicios(ObtenerTotalesServiciosFijosTodos(db)), m_fechaHoy(textoAAAAMMDD(hoy)), m_progreso(progreso)
+    {
+        for (const FechasContrato &c : m_fechas) {
+            const auto [primerMes, finMeses] = mesesVigentes(c, m_meses);
+            if (primerMes < finMeses)
+                m_candidatos.push_back({&c, primerMes, finMeses});
+        }
+        m_contratos.cargar(db);
+    }
+
+    // Projects the contracts up to idcontrato: that one with its real months,
+    // the ones before it, which have none in the range, without.
+    void proyectarHasta(qint64 idcontrato, const MesesReales &meses)
+    {
+        const MesesReales ninguno;
+        for (; m_siguiente < m_candidatos.size() && m_candidatos[m_siguiente].fechas->id <= idcontrato; ++m_siguiente) {
+            const Candidato &candidato = m_candidatos[m_siguiente];
+            proyectar(candidato, candidato.fechas->id == idcontrato ? meses : ninguno);
+            informarAvance();
+        }
+    }
+
+    // Made contract by contract; the rows go out month by month.
+    ListaLiquidaciones filas() &&
+    {
+        std::sort(m_filas.begin(), m_filas.end(), [](const TLiquidacion &a, const TLiquidacion &b) {
+            return std::tie(a.mes_pago, a.idcontrato) < std::tie(b.mes_pago, b.idcontrato);
+        });
+        return std::move(m_filas);
+    }
+
+private:
+    void proyectar(const Candidato &candidato, const MesesReales &reales)
+    {
+        // Contracts are read twice; one deleted in between has nothing to project.
+        const std::optional<TContrato> contrato = m_contratos.ObtenerContratoMem(candidato.fechas->id);
+        if (!contrato)
+            return;
+        const auto servicio = m_servicios.find(contrato->id);
+        const TotalesServiciosFijos &fijos = servicio == m_servicios.end() ? m_sinServicios : servicio->second;
+        for (size_t i = candidato.primerMes; i < candidato.finMeses; ++i) {
+            const MesRango &m = m_meses[i];
+            const auto real = reales.find(m.periodo);
+            const MesReal *mes = real == reales.end() ? nullptr : &real->second;
+            if (mes && mes->liquidado())
+                continue;
+            const int numero = contrato->GetCuota(m.primerDia);
+            const qint32 alquiler = contrato->GetMontoAlquiler(numero);
+            if (alquiler <= 0)
+                continue;
+
+            // A projected row is stored with instalment 0 and renumbered: the
+            // months since the start plus one (0 is not negative), its period's number.
+            TLiquidacion l = LiquidacionProyectada(*contrato, m.periodo, numero, alquiler, mes ? &mes->primera : nullptr,
+                                                   fijos, m_fechaHoy);
+            l.honorarios = contrato->GetMontoHonorarios(numero);
+            l.pago_asegurado = contrato->pago_asegurado;
+            m_filas.push_back(std::move(l));
+        }
+    }
+
+    void informarAvance()
+    {
+        if (!m_progreso)
+            return;
+        const int porcentaje =
+            static_cast<int>(std::lround(static_cast<double>(m_siguiente + 1) * 100 / m_candidatos.size()));
+        if (porcentaje != m_ultimoPorcentaje)
+            m_progreso(m_ultimoPorcentaje = porcentaje);
+    }
+
+    const std::vector<MesRango> m_meses;
+    const std::vector<FechasContrato> m_fechas;
+    std::vector<Candidato> m_candidatos;  // point into m_fechas
+    size_t m_siguiente = 0;
+    ContratosEnMemoria m_contratos;
+    const std::unordered_map<qint64, TotalesServiciosFijos> m_servicios;
+    const TotalesServiciosFijos m_sinServicios;
+    const QString m_fechaHoy;
+    const ProgresoProyeccion m_progreso;
+    int m_ultimoPorcentaje = -1;
+    ListaLiquidaciones m_filas;
+};
+
 }  // namespace
+
+QString TextoRangoPeriodosInvertido()
+{
+    return QStringLiteral("El período desde no puede ser posterior al período hasta.");
+}
 
 QString TextoProgresoReporte(int porcentaje)
 {
@@ -262,6 +427,7 @@ void CrearTablaLiquidacionesTemporalVacia(BaseDatos &db, const QString &nombre)
 
 int CrearLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QString &hasta, const QString &nombre)
 {
+    comprobarRango(desde, hasta, Reloj::hoy());
     const QString tabla = nombreTabla(nombre);
     CrearTablaLiquidacionesTemporalVacia(db, tabla);
     const QString columnas = columnasLiquidaciones();
@@ -278,68 +444,14 @@ int CrearLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QStrin
 ListaLiquidaciones ProyectarLiquidacionesReporte(BaseDatos &db, const QString &desde, const QString &hasta,
                                                  const ProgresoProyeccion &progreso, const QDate &hoy)
 {
-    std::vector<QString> meses;
-    for (QString m = desde; m <= hasta; m = SumarMesesPeriodo(m, 1))
-        meses.push_back(m);
-    std::vector<std::pair<QString, QString>> limites;  // first and last day of each month
-    for (const QString &m : meses)
-        limites.emplace_back(m + QStringLiteral("01"), UltimoDiaDelMes(m + QStringLiteral("01")));
-
-    const std::vector<FechasContrato> fechas = leerFechasContratos(db);
-    std::vector<const FechasContrato *> candidatos;
-    for (const FechasContrato &c : fechas) {
-        if (std::any_of(limites.begin(), limites.end(),
-                        [&c](const auto &l) { return vigenteTodoElMes(c, l.first, l.second); }))
-            candidatos.push_back(&c);
-    }
-
-    ContratosEnMemoria contratos;
-    contratos.cargar(db);
-    const std::unordered_map<qint64, TotalesServiciosFijos> servicios = ObtenerTotalesServiciosFijosTodos(db);
-    const std::map<ClaveMes, MesReal> reales = leerMesesReales(db, desde, hasta);
-    const QString fechaHoy = textoAAAAMMDD(hoy.isValid() ? hoy : Reloj::hoy());
-    const TotalesServiciosFijos sinServicios;
-
-    ListaLiquidaciones proyectadas;
-    std::vector<std::vector<TLiquidacion>> porMes(meses.size());
-    int ultimoPorcentaje = -1;
-    for (size_t posicion = 0; posicion < candidatos.size(); ++posicion) {
-        const FechasContrato &fechasContrato = *candidatos[posicion];
-        const std::optional<TContrato> contrato = contratos.ObtenerContratoMem(fechasContrato.id);
-        const auto servicio = servicios.find(fechasContrato.id);
-        const TotalesServiciosFijos &fijos = servicio == servicios.end() ? sinServicios : servicio->second;
-
-        for (size_t i = 0; i < meses.size(); ++i) {
-            if (!contrato || !vigenteTodoElMes(fechasContrato, limites[i].first, limites[i].second))
-                continue;
-            const QString &m = meses[i];
-            const auto real = reales.find({fechasContrato.id, m});
-            const MesReal *mes = real == reales.end() ? nullptr : &real->second;
-            if (mes && (mes->pagado.redondeado(2) >= mes->primera.TotalAPagar() || mes->hayEnCero))
-                continue;
-            const int numero = contrato->GetCuota(limites[i].first);
-            const qint32 alquiler = contrato->GetMontoAlquiler(numero);
-            if (alquiler <= 0)
-                continue;
-
-            // A projected row is stored with instalment 0 and renumbered: the
-            // months since the start plus one (0 is not negative), its period's number.
-            TLiquidacion l =
-                LiquidacionProyectada(*contrato, m, numero, alquiler, mes ? &mes->primera : nullptr, fijos, fechaHoy);
-            l.honorarios = contrato->GetMontoHonorarios(numero);
-            l.pago_asegurado = contrato->pago_asegurado;
-            porMes[i].push_back(std::move(l));
-        }
-        if (progreso) {
-            const int porcentaje =
-                static_cast<int>(std::lround(static_cast<double>(posicion + 1) * 100 / candidatos.size()));
-            if (porcentaje != ultimoPorcentaje)
-                progreso(ultimoPorcentaje = porcentaje);
-        }
-    }
-    for (std::vector<TLiquidacion> &mes : porMes)
-        std::move(mes.begin(), mes.end(), std::back_inserter(proyectadas));
-    return proyectadas;
+    const QDate dia = hoy.isValid() ? hoy : Reloj::hoy();
+    comprobarRango(desde, hasta, dia);
+    ProyectorReporte proyector(db, desde, hasta, progreso, dia);
+    recorrerMesesRealesPorContrato(db, desde, hasta, [&proyector](qint64 idcontrato, const MesesReales &meses) {
+        proyector.proyectarHasta(idcontrato, meses);
+    });
+    proyector.proyectarHasta(std::numeric_limits<qint64>::max(), {});
+    return std::move(proyector).filas();
 }
 
 int GenerarLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QString &hasta, const QString &nombre,

@@ -22,6 +22,9 @@ class BaseDatos;
 // temporary one.
 inline const QString kTablaLiquidacionesTemporal = QStringLiteral("liquidaciones_temporal");
 
+// "El período desde no puede ser posterior al período hasta."
+QString TextoRangoPeriodosInvertido();
+
 // Progress of a projection, 0 to 100.
 using ProgresoProyeccion = std::function<void(int porcentaje)>;
 // "Generando reporte. \rEspere por favor...\rProgreso: 40%".
@@ -33,7 +36,9 @@ QString TextoProgresoReporte(int porcentaje);
 void CrearTablaLiquidacionesTemporalVacia(BaseDatos &db, const QString &nombre = kTablaLiquidacionesTemporal);
 // Creates the table and copies every row of liquidaciones whose contract is
 // not outside the range: outside when hasta + "31" < fecha_comienzo or
-// desde + "01" > fecha_vencimiento. Returns the rows copied.
+// desde + "01" > fecha_vencimiento. Returns the rows copied. Refuses, before
+// anything else, the ranges ProyectarLiquidacionesReporte refuses (today
+// from Reloj).
 int CrearLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QString &hasta,
                                const QString &nombre = kTablaLiquidacionesTemporal);
 // Adds one projected row per contract and month of the range that the
@@ -42,6 +47,7 @@ int CrearLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QStrin
 // or rows that together pay less than the month asks and none of which is
 // unpaid; a month without rent is never projected. Then renumbers the
 // instalments of those contracts' rows in the table. Returns the rows added.
+// A range refused by ProyectarLiquidacionesReporte leaves the table as it was.
 int GenerarLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QString &hasta,
                                  const QString &nombre = kTablaLiquidacionesTemporal,
                                  const ProgresoProyeccion &progreso = {}, const QDate &hoy = {});
@@ -52,8 +58,11 @@ void BorrarTablaTemporal(BaseDatos &db, const QString &nombre = {});
 // The projected rows of desde..hasta computed in memory (what
 // GenerarLiquidacionesTemporal inserts), in month and contract order, with
 // their instalment numbers and id 0. Reads contracts, services and the
-// range's settlements once each. Raises ErrorConversion when a contract in
-// force cannot make its periods or a due date.
+// range's settlements once each; memory follows the rows projected, not the
+// length of the range. Raises ErrorConversion, before reading anything, when
+// the range ends before it starts or reaches beyond kAniosAlrededorRangoReporte
+// years from hoy's year (Reloj's when not given; the reports offer no more),
+// and when a contract in force cannot make its periods or a due date.
 ListaLiquidaciones ProyectarLiquidacionesReporte(BaseDatos &db, const QString &desde, const QString &hasta,
                                                  const ProgresoProyeccion &progreso = {}, const QDate &hoy = {});
 

@@ -46,14 +46,16 @@ int CantidadDiasDePunitorios(const TContrato &contrato, const QString &mes_pago,
                                     FechaVencimientoPeriodoContrato(mes_pago, contrato), hoy);
 }
 
-Monto CalcularMontoPunitorios(Monto montoAlquiler, int dias, Monto montoPunitorios, int tipoMontoPunitorios)
+Monto CalcularMontoPunitorios(Monto montoAlquiler, int dias, Monto montoPunitorios,
+                              TipoMontoPunitorios tipoMontoPunitorios)
 {
     switch (tipoMontoPunitorios) {
-    case 0:
+    case TipoMontoPunitorios::PorcentajeDiario:
         // A percentage of the rent for every day: the commission's exact rule
         // on the rent times the days.
-        return CalcularHonorarios(0, 0, montoAlquiler * dias, Monto(), montoPunitorios);
-    case 1:
+        return CalcularHonorarios(TipoMontoAdmin::PorcentajeAlquiler, TipoFactura::Ninguna, montoAlquiler * dias,
+                                  Monto(), montoPunitorios);
+    case TipoMontoPunitorios::MontoFijoDiario:
         return (montoPunitorios * dias).redondeado(2);
     default:
         return {};

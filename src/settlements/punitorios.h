@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/monto.h"
+#include "records/codigoscontrato.h"
 
 #include <QDate>
 #include <QString>
@@ -28,10 +29,10 @@ int CantidadDiasDePunitorios(const TPeriodo *periodo, bool desdeInicioDelPeriodo
 int CantidadDiasDePunitorios(const TContrato &contrato, const QString &mes_pago, const TOpcionesSistema &opciones,
                              const QDate &hoy);
 
-// The interest for `dias` late days, rounded to cents: kind 0 is
-// montoPunitorios % of the rent per day, kind 1 montoPunitorios per day; any
-// other kind gives 0. Computed exactly in decimal.
-Monto CalcularMontoPunitorios(Monto montoAlquiler, int dias, Monto montoPunitorios, int tipoMontoPunitorios);
+// The interest for `dias` late days by the kind of interest, rounded to
+// cents; an unknown kind gives 0. Computed exactly in decimal.
+Monto CalcularMontoPunitorios(Monto montoAlquiler, int dias, Monto montoPunitorios,
+                              TipoMontoPunitorios tipoMontoPunitorios);
 
 // The hint beside the days field: " - Hoy :  dd/mm/yyyy  " and the period's
 // start, the due date and the days, one per line.

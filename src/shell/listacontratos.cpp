@@ -174,7 +174,7 @@ void ListaContratos::cargar(BaseDatos &db)
         f.alquiler = k.GetMontoAlquiler(f.cuota);
         f.carpeta = enteroDe(k.codigo_interno);
 
-        const QString comision = k.tipo_monto_admin == TContrato::MontoFijo
+        const QString comision = k.tipo_monto_admin == TipoMontoAdmin::MontoFijo
                                      ? k.moneda_simbolo + QLatin1Char(' ') + k.monto_admin.textoCorto()
                                      : k.monto_admin.textoCorto() + QStringLiteral(" %");
         f.textos = QStringList{

@@ -36,8 +36,13 @@ void ActualizadorBaseDatos::ejecutar(const Registro &registro)
     m_siguienteColumna = 0;
     if (m_registro)
         m_registro(QStringLiteral("Comenzando el proceso de actualización..."));
-    m_db.ejecutar(sql("PRAGMA optimize"));
-    crearTablas();
+    // Before the first write: a file that is not an office's stays untouched.
+    comprobarTablasIniciales();
+    {
+        Transaccion transaccion(m_db, Transaccion::Tipo::Inmediata);
+        m_db.ejecutar(sql("PRAGMA optimize"));
+        crearTablas();
+    }
     agregarColumnasYArreglos();
     for (const IndiceEsquema &indice : Esquema::indices())
         m_db.ejecutar(indice.sentenciaCrear());
@@ -65,11 +70,26 @@ bool ActualizadorBaseDatos::existeColumna(const QString &tabla, const QString &c
     return false;
 }
 
+void ActualizadorBaseDatos::comprobarTablasIniciales()
+{
+    QStringList faltantes;
+    try {
+        for (const TablaEsquema &tabla : Esquema::tablasIniciales())
+            if (!existeTabla(tabla.nombre))
+                faltantes << tabla.nombre;
+    } catch (const ErrorSql &e) {
+        // Garbage or a cut file: SQLite cannot even read its list of tables.
+        throw ErrorBaseAjena(e.mensaje());
+    }
+    if (!faltantes.isEmpty())
+        throw ErrorBaseAjena(QStringLiteral("Faltan las tablas: %1.").arg(faltantes.join(QStringLiteral(", "))));
+}
+
 void ActualizadorBaseDatos::crearTablas()
 {
     for (const TablaEsquema &tabla : Esquema::tablasActualizador()) {
         if (tabla.recrearEnCadaActualizacion) {
-            Transaccion transaccion(m_db);
+            Transaccion transaccion(m_db, Transaccion::Tipo::Inmediata);
             if (existeTabla(tabla.nombre))
                 m_db.ejecutar(QStringLiteral("DROP TABLE %1").arg(tabla.nombre));
             m_db.ejecutar(tabla.sentenciaCrear());
@@ -113,7 +133,7 @@ void ActualizadorBaseDatos::agregarConArregloUnico(const QString &tabla, const Q
 {
     // Filled only in the run that brings the column; column and fill commit
     // together, or a failed fill would never be retried.
-    Transaccion transaccion(m_db);
+    Transaccion transaccion(m_db, Transaccion::Tipo::Inmediata);
     const bool habia = existeColumna(tabla, testigo);
     agregarHasta(tabla, hasta);
     if (!habia)
@@ -157,7 +177,7 @@ void ActualizadorBaseDatos::arregloTiposRecibo()
 {
     // Contracts from before the tenant's and owner's receipts were told apart
     // use their one receipt kind for both, and the first kind when they had none.
-    Transaccion transaccion(m_db);
+    Transaccion transaccion(m_db, Transaccion::Tipo::Inmediata);
     m_db.ejecutar(sql("UPDATE contratos SET tipo_recibo_inquilino = tipo_recibo, tipo_recibo_propietario = tipo_recibo "
                       "WHERE tipo_recibo_inquilino = 0 AND tipo_recibo_propietario = 0"));
     m_db.ejecutar(sql("UPDATE contratos SET tipo_recibo_inquilino = 1, tipo_recibo_propietario = 1 "
@@ -174,7 +194,7 @@ void ActualizadorBaseDatos::arregloTiposTasa()
     const QList<TipoTasa> &tipos = Esquema::tiposTasaAgregados();
     if (m_db.valor(sql("SELECT 1 FROM tipostasa WHERE id = :id"), {{QStringLiteral(":id"), tipos.first().id}}).isValid())
         return;
-    Transaccion transaccion(m_db);
+    Transaccion transaccion(m_db, Transaccion::Tipo::Inmediata);
     for (const TipoTasa &tipo : tipos)
         insertarSiFalta(QStringLiteral("tipostasa"), QStringLiteral("id"),
                         {{QStringLiteral("id"), tipo.id},
@@ -231,7 +251,7 @@ void ActualizadorBaseDatos::arregloVencimientos()
                           fechas.emplace_back(fila.value(0).toLongLong(), fecha);
                   });
     if (!fechas.empty()) {
-        Transaccion transaccion(m_db);
+        Transaccion transaccion(m_db, Transaccion::Tipo::Inmediata);
         actualizarPorId(QStringLiteral("liquidaciones"), QStringLiteral("fecha_vencimiento_liquidacion"), fechas);
     }
     // A settlement whose contract has no readable due day or start date keeps
@@ -291,7 +311,7 @@ void ActualizadorBaseDatos::arregloClaseInmueble()
 
 void ActualizadorBaseDatos::insertarFilasFijas()
 {
-    Transaccion transaccion(m_db);
+    Transaccion transaccion(m_db, Transaccion::Tipo::Inmediata);
     for (const InterruptorSistema &interruptor : Esquema::interruptoresSistema()) {
         insertarSiFalta(QStringLiteral("configuracion_sistema"), QStringLiteral("campo"),
                         {{QStringLiteral("id"), interruptor.id},

@@ -7,10 +7,23 @@
 #include <QVariant>
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace tenvora {
+
+// The file is not an office's database: it cannot be read as a database, or
+// it lacks tables every office has had from the start. Raised before the
+// update changes anything, so the file stays as it was.
+class ErrorBaseAjena : public std::runtime_error {
+public:
+    explicit ErrorBaseAjena(const QString &detalle) : std::runtime_error(detalle.toStdString()), m_detalle(detalle) {}
+    QString detalle() const { return m_detalle; }
+
+private:
+    QString m_detalle;
+};
 
 // Brings an office database of any age up to the current schema of the
 // catalogue without losing data: creates the missing tables, adds the
@@ -19,7 +32,10 @@ namespace tenvora {
 // first, so a run may be repeated on any file. Each fix-up runs in one
 // transaction together with the column whose arrival triggers it, so a
 // failed run never leaves one half done; what was finished before stays and
-// a later run completes the rest.
+// a later run completes the rest. Every transaction takes the write lock as
+// it begins (BEGIN IMMEDIATE): another program's write is then waited for
+// with the connection's busy time-out, where a transaction that read first
+// would fail at once with "database is locked".
 class ActualizadorBaseDatos {
 public:
     using Registro = std::function<void(const QString &)>;
@@ -27,7 +43,8 @@ public:
     // archivoIni: where the online service settings are read from.
     explicit ActualizadorBaseDatos(BaseDatos &db, QString archivoIni = Oficina::archivoIni());
 
-    // Raises ErrorSql when a statement fails; the remaining steps are not run.
+    // Raises ErrorBaseAjena, having changed nothing, when the file is not an
+    // office's; ErrorSql when a statement fails, and the remaining steps are not run.
     void ejecutar(const Registro &registro = {});
 
     // Due date yyyymmdd of a settlement of period mesPago (yyyymm) for a
@@ -40,6 +57,7 @@ public:
     static int claseInmueble(const QString &tipoInmueble);
 
 private:
+    void comprobarTablasIniciales();
     void crearTablas();
     void agregarColumnasYArreglos();
     void agregarHasta(const QString &tabla, const QString &columna);

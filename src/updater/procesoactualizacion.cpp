@@ -17,6 +17,17 @@ QString lineaError()
     return QStringLiteral("ERROR en la actualización.");
 }
 
+// The file is there but nothing could be done to it, and nothing was: the
+// detail goes to the log, the message to the user unless the run is silent.
+ProcesoActualizacion::Resultado sinCambios(SalidaActualizacion &salida, const QString &detalle, const QString &mensaje,
+                                           bool silencioso)
+{
+    salida.registrar(lineaError());
+    salida.registrar(detalle);
+    salida.avisar(SalidaActualizacion::Tipo::Error, mensaje, !silencioso);
+    return ProcesoActualizacion::SinConexion;
+}
+
 }  // namespace
 
 bool ProcesoActualizacion::esSilencioso(const QStringList &argumentos)
@@ -32,6 +43,12 @@ QString ProcesoActualizacion::mensajeSinArchivo()
 QString ProcesoActualizacion::mensajeSinConexion()
 {
     return QStringLiteral("ERROR: Archivo tenvora.db encontrado, error en la conexión.");
+}
+
+QString ProcesoActualizacion::mensajeBaseAjena()
+{
+    return QStringLiteral("ERROR: El archivo tenvora.db no es una base de datos de Tenvora o está dañado.\n"
+                          "No se modificó nada.");
 }
 
 QString ProcesoActualizacion::mensajeExito()
@@ -58,14 +75,13 @@ ProcesoActualizacion::Resultado ProcesoActualizacion::ejecutar(bool silencioso, 
     try {
         db.abrirSQLite(archivo, {.esperaBloqueoMs = 30000, .crearSiFalta = false});
     } catch (const ErrorSql &e) {
-        salida.registrar(lineaError());
-        salida.registrar(e.mensaje());
-        salida.avisar(SalidaActualizacion::Tipo::Error, mensajeSinConexion(), !silencioso);
-        return SinConexion;
+        return sinCambios(salida, e.mensaje(), mensajeSinConexion(), silencioso);
     }
 
     try {
         ActualizadorBaseDatos(db).ejecutar([&salida](const QString &linea) { salida.registrar(linea); });
+    } catch (const ErrorBaseAjena &e) {
+        return sinCambios(salida, e.detalle(), mensajeBaseAjena(), silencioso);
     } catch (const std::exception &e) {
         // A failed statement is always reported, silent or not: the caller
         // would otherwise take a half-updated file for a current one.

@@ -26,7 +26,7 @@ public:
         Exito = 0,
         SinCarpeta = 1,      // the office folder cannot be used
         SinArchivo = 2,      // there is no tenvora.db to update
-        SinConexion = 3,     // tenvora.db is there but cannot be opened
+        SinConexion = 3,     // tenvora.db is there but cannot be opened, or is not an office's: nothing changed
         ErrorSentencia = 4,  // a statement of the update failed
     };
 
@@ -37,6 +37,7 @@ public:
 
     static QString mensajeSinArchivo();
     static QString mensajeSinConexion();
+    static QString mensajeBaseAjena();
     static QString mensajeExito();
 };
 

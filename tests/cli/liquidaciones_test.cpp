@@ -149,6 +149,9 @@ TEST_F(LiquidacionesCliTest, UsoIncorrectoYContratoInexistente)
         {{"mes", "1"}, 2, "mes necesita"},
         {{"saldo"}, 2, "saldo necesita"},
         {{"proyeccion", "202406", "202404"}, 2, "El período desde no puede ser posterior"},
+        // A hundred years: beyond what any report offers around today.
+        {{"--hoy", "20240620", "proyeccion", "195001", "204912"}, 1,
+         "Los períodos deben estar entre enero de 1999 y diciembre de 2049"},
         {{"saldo", "4711"}, 1, "No existe el contrato 4711."},
         {{"mes", "4711", "202404"}, 1, "No existe el contrato 4711."},
     };

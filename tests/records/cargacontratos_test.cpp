@@ -49,13 +49,13 @@ TEST_F(CargaContratosTest, LeeCadaColumnaYLosRangosEnSuOrden)
     EXPECT_EQ(c->dia_vencimiento_pago, "5");
     EXPECT_EQ(c->monto_admin.diezmilesimos(), 52500);
     EXPECT_EQ(c->monto_punitorios.diezmilesimos(), 1000);
-    EXPECT_EQ(c->tipo_monto_admin, 2);
-    EXPECT_EQ(c->tipo_monto_punitorios, 1);
-    EXPECT_EQ(c->tipo_factura_honorarios, 1);
+    EXPECT_EQ(CodigoGuardado(c->tipo_monto_admin), 2);
+    EXPECT_EQ(CodigoGuardado(c->tipo_monto_punitorios), 1);
+    EXPECT_EQ(CodigoGuardado(c->tipo_factura_honorarios), 1);
     EXPECT_EQ(c->factura_electronica, 1);
     EXPECT_EQ(c->notas, "fecha_comienzo");
-    EXPECT_EQ(c->tipo_recibo_inquilino, 3);
-    EXPECT_EQ(c->tipo_recibo_propietario, 4);
+    EXPECT_EQ(CodigoGuardado(c->tipo_recibo_inquilino), 3);
+    EXPECT_EQ(CodigoGuardado(c->tipo_recibo_propietario), 4);
     EXPECT_EQ(c->deposito_garantia, 50000);
     EXPECT_EQ(c->deposito_garantia_moneda, "Dolares");
     EXPECT_EQ(c->deposito_garantia_moneda_simbolo, "U$D");

@@ -291,7 +291,8 @@ TEST(ContratoMontos, HonorariosPorTipoYFactura)
     };
     for (const Caso &caso : casos) {
         const Monto honorarios =
-            CalcularHonorarios(caso.tipo, caso.factura, *Monto::desdeTexto(caso.alquiler),
+            CalcularHonorarios(static_cast<TipoMontoAdmin>(caso.tipo), static_cast<TipoFactura>(caso.factura),
+                               *Monto::desdeTexto(caso.alquiler),
                                *Monto::desdeTexto(caso.punitorios), *Monto::desdeTexto(caso.tasa));
         EXPECT_EQ(honorarios.texto(4), QString::fromLatin1(caso.esperado) + QStringLiteral("00"))
             << caso.tipo << "/" << caso.factura << " " << caso.alquiler << " " << caso.tasa;
@@ -300,12 +301,12 @@ TEST(ContratoMontos, HonorariosPorTipoYFactura)
     // The contract's fee of an instalment uses its rent and knows no late interest.
     TContrato c = contrato("20240101", "20241231", {}, {rango(1, 12, 1000)});
     c.monto_admin = Monto::desdeEntero(5);
-    c.tipo_factura_honorarios = 2;
+    c.tipo_factura_honorarios = TipoFactura::B;
     EXPECT_EQ(c.GetMontoHonorarios(1).texto(), "60.50");
     EXPECT_EQ(c.GetMontoHonorarios(13).texto(), "0.00");
-    c.tipo_monto_admin = TContrato::PorcentajeAlquilerYPunitorios;
+    c.tipo_monto_admin = TipoMontoAdmin::PorcentajeAlquilerYPunitorios;
     EXPECT_EQ(c.GetMontoHonorarios(1).texto(), "60.50");
-    c.tipo_monto_admin = TContrato::MontoFijo;
+    c.tipo_monto_admin = TipoMontoAdmin::MontoFijo;
     c.monto_admin = Monto::desdeEntero(300);
     EXPECT_EQ(c.GetMontoHonorarios(13).texto(), "363.00");
 }

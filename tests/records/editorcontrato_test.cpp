@@ -341,7 +341,7 @@ TEST_F(EditorContratoTest, NewContractIsWrittenWhole)
     editor->montoAdmin = QStringLiteral("4.75");
     editor->tipoMontoAdmin = EditorContrato::tipoMontoAdminDePosicion(1);
     editor->montoPunitorios = QStringLiteral("-0.25");
-    editor->tipoMontoPunitorios = 1;
+    editor->tipoMontoPunitorios = TipoMontoPunitorios::MontoFijoDiario;
     TTasaContrato abl;
     abl.fijarMeses({1, 3, 5});
     abl.detalle = QStringLiteral("Partida \"A\" 12");
@@ -368,9 +368,9 @@ TEST_F(EditorContratoTest, NewContractIsWrittenWhole)
     EXPECT_EQ(c->dia_vencimiento_pago, QStringLiteral("10"));
     EXPECT_EQ(c->codigo_interno, QStringLiteral("101"));
     EXPECT_EQ(c->codigo_interno_2, QStringLiteral("codigo_interno"));
-    EXPECT_EQ(c->tipo_recibo_inquilino, 3);
-    EXPECT_EQ(c->tipo_recibo_propietario, 7);
-    EXPECT_EQ(c->tipo_factura_honorarios, 3);
+    EXPECT_EQ(CodigoGuardado(c->tipo_recibo_inquilino), 3);
+    EXPECT_EQ(CodigoGuardado(c->tipo_recibo_propietario), 7);
+    EXPECT_EQ(CodigoGuardado(c->tipo_factura_honorarios), 3);
     EXPECT_EQ(c->factura_electronica, 1);
     EXPECT_TRUE(c->pago_asegurado);
     EXPECT_EQ(c->moneda, QStringLiteral("Dolares"));
@@ -379,9 +379,9 @@ TEST_F(EditorContratoTest, NewContractIsWrittenWhole)
     EXPECT_EQ(c->deposito_garantia_moneda, QStringLiteral("Euros"));
     EXPECT_EQ(c->deposito_garantia_moneda_simbolo, QStringLiteral("€"));
     EXPECT_EQ(c->monto_admin, Monto::desdeTexto(QStringLiteral("4.75")));
-    EXPECT_EQ(c->tipo_monto_admin, 2);
+    EXPECT_EQ(CodigoGuardado(c->tipo_monto_admin), 2);
     EXPECT_EQ(c->monto_punitorios, Monto::desdeTexto(QStringLiteral("-0.25")));
-    EXPECT_EQ(c->tipo_monto_punitorios, 1);
+    EXPECT_EQ(CodigoGuardado(c->tipo_monto_punitorios), 1);
     EXPECT_EQ(c->usa_icl, 0);
     EXPECT_EQ(c->notas, QString());
     EXPECT_EQ(c->montos_alquiler, (std::vector<TMontoAlquiler>{{1, 12, 380000, 0, 380000}, {13, 24, 450000, 10000, 460000}}));
@@ -429,7 +429,7 @@ TEST_F(EditorContratoTest, EditingLoadsEveryBoxAndWritesItBack)
     EXPECT_EQ(editor.codigoInterno2, QStringLiteral("dice \"hola\""));
     EXPECT_EQ(editor.montoAdmin, QStringLiteral("0.125"));
     EXPECT_EQ(editor.montoPunitorios, QStringLiteral("0.5"));
-    EXPECT_EQ(editor.tipoFactura(), 2);
+    EXPECT_EQ(CodigoGuardado(editor.tipoFactura()), 2);
     EXPECT_TRUE(editor.facturaElectronica());
     EXPECT_TRUE(editor.alarmaActiva);
     EXPECT_EQ(editor.rangos().size(), 2u);
@@ -652,7 +652,8 @@ TEST_F(EditorContratoTest, ChoiceListsAndTheirStoredCodes)
     EXPECT_EQ(EditorContrato::mesesDeFrecuencia(6), 12);
     EXPECT_EQ(EditorContrato::posicionDeFrecuencia(4), 4);
     EXPECT_EQ(EditorContrato::posicionDeFrecuencia(5), -1);
-    for (int tipo : {0, 1, 2})
+    for (TipoMontoAdmin tipo : {TipoMontoAdmin::PorcentajeAlquiler, TipoMontoAdmin::MontoFijo,
+                                TipoMontoAdmin::PorcentajeAlquilerYPunitorios})
         EXPECT_EQ(EditorContrato::tipoMontoAdminDePosicion(EditorContrato::posicionDeTipoMontoAdmin(tipo)), tipo);
     EXPECT_EQ(EditorContrato::opcionesTipoMontoAdmin(QStringLiteral("U$D")).at(2), QStringLiteral("U$D Monto Fijo"));
 }

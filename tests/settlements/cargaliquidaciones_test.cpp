@@ -34,10 +34,10 @@ TEST_F(CargaLiquidacionesTest, UnRenglonSeLeeEnteroYExactoConSusTextosTalCual)
     l.descuentos_propietario = monto("3500");
     l.monto_admin = monto("5");
     l.monto_punitorios = monto("0.5");
-    l.tipo_monto_admin = 2;
-    l.tipo_monto_punitorios = 1;
+    l.tipo_monto_admin = TipoMontoAdmin::PorcentajeAlquilerYPunitorios;
+    l.tipo_monto_punitorios = TipoMontoPunitorios::MontoFijoDiario;
     l.honorarios = monto("6201.25");
-    l.tipo_factura_honorarios = 1;
+    l.tipo_factura_honorarios = TipoFactura::A;
     l.fecha_liquidacion = QStringLiteral("20240415");
     l.fecha_liquidacion_propietario = QStringLiteral("20240420");
     l.fecha_alta = QStringLiteral("20240415");

@@ -151,10 +151,10 @@ TEST_F(GrillaLiquidacionesTest, ConsultasEnMemoriaSobreTodasLasFilasAunqueSeMues
     EXPECT_EQ(datos.GetMontoAlquilerMes("202401"), prueba::monto("1000"));
     EXPECT_EQ(datos.GetMontoAdminMes("202401"), prueba::monto("5"));
     EXPECT_EQ(datos.GetMontoPunitoriosMes("202401"), prueba::monto("0.5"));
-    EXPECT_EQ(datos.GetMontoAlquilerMes("202403"), Monto::desdeEntero(-1));
-    EXPECT_EQ(datos.GetTipoMontoAdminMes("202403"), -1);
-    EXPECT_EQ(datos.GetTipoMontoPunitoriosMes("202401"), 0);
-    EXPECT_EQ(datos.GetTipoFacturaHonorariosMes("202401"), 1);
+    EXPECT_FALSE(datos.GetMontoAlquilerMes("202403"));
+    EXPECT_FALSE(datos.GetTipoMontoAdminMes("202403"));
+    EXPECT_EQ(datos.GetTipoMontoPunitoriosMes("202401"), TipoMontoPunitorios::PorcentajeDiario);
+    EXPECT_EQ(datos.GetTipoFacturaHonorariosMes("202401"), TipoFactura::A);
 }
 
 TEST_F(GrillaLiquidacionesTest, TitulosYAnchos)

@@ -104,8 +104,8 @@ TEST(TLiquidacionMesTest, HonorariosDelRenglonConSusTiposYFacturas)
     };
     for (const Caso &c : casos) {
         TLiquidacion l = fila(1, "202401", c.alquiler, "0", c.punitorios);
-        l.tipo_monto_admin = c.tipo;
-        l.tipo_factura_honorarios = c.factura;
+        l.tipo_monto_admin = static_cast<TipoMontoAdmin>(c.tipo);
+        l.tipo_factura_honorarios = static_cast<TipoFactura>(c.factura);
         l.monto_admin = m(c.tasa);
         EXPECT_EQ(l.CalcularHonorarios(), m(c.honorarios)) << c.tipo << "/" << c.factura << " " << c.alquiler;
     }

@@ -316,8 +316,8 @@ TEST_F(NuevaLiquidacionTest, UnPagoMasDelMesNoCambiaLaFacturaNiLaTasaDeSusHonora
             m.abrirNuevoPago();  // the current month already has a row
             EXPECT_TRUE(m.panelSecundariaVisible());
         }
-        EXPECT_EQ(m.tipoFacturaHonorarios(), 1);
-        EXPECT_EQ(m.tipoMontoAdmin(), 0);
+        EXPECT_EQ(CodigoGuardado(m.tipoFacturaHonorarios()), 1);
+        EXPECT_EQ(CodigoGuardado(m.tipoMontoAdmin()), 0);
         EXPECT_EQ(m.texto(Campo::MontoAdmin), "5");
         m.setTexto(Campo::MontoPagado, "100");
         ASSERT_TRUE(m.guardar());

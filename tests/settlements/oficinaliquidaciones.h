@@ -122,8 +122,8 @@ public:
              {QStringLiteral(":desc"), l.descuentos_inquilino.aDouble()},
              {QStringLiteral(":admin"), l.monto_admin.aDouble()},
              {QStringLiteral(":mpun"), l.monto_punitorios.aDouble()},
-             {QStringLiteral(":tadmin"), l.tipo_monto_admin},
-             {QStringLiteral(":tpun"), l.tipo_monto_punitorios},
+             {QStringLiteral(":tadmin"), CodigoGuardado(l.tipo_monto_admin)},
+             {QStringLiteral(":tpun"), CodigoGuardado(l.tipo_monto_punitorios)},
              {QStringLiteral(":notasprop"), l.notasPropietario},
              {QStringLiteral(":adicprop"), l.adicionales_propietario.aDouble()},
              {QStringLiteral(":descprop"), l.descuentos_propietario.aDouble()},
@@ -131,7 +131,7 @@ public:
              {QStringLiteral(":honorarios"), l.honorarios.aDouble()},
              {QStringLiteral(":internas"), l.notasInternas},
              {QStringLiteral(":asegurado"), l.pago_asegurado ? 1 : 0},
-             {QStringLiteral(":factura"), l.tipo_factura_honorarios},
+             {QStringLiteral(":factura"), CodigoGuardado(l.tipo_factura_honorarios)},
              {QStringLiteral(":nim"), l.notasInquilinoManual},
              {QStringLiteral(":nia"), l.notasInquilinoAuto},
              {QStringLiteral(":npm"), l.notasPropietarioManual},
@@ -153,7 +153,7 @@ public:
         l.punitorios = monto(punitorios);
         l.monto_admin = monto("5");
         l.monto_punitorios = monto("0.5");
-        l.tipo_factura_honorarios = 1;
+        l.tipo_factura_honorarios = TipoFactura::A;
         l.fecha_alta = l.fecha_modificacion = mes + QStringLiteral("15");
         l.fecha_liquidacion = mes + QStringLiteral("15");
         l.fecha_vencimiento_liquidacion = mes + QStringLiteral("10");

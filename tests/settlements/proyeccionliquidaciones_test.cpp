@@ -91,6 +91,66 @@ TEST_F(ProyeccionTest, ReglasDeOmision)
     EXPECT_EQ(resto.monto_pagado, Monto());
 }
 
+// Contracts with and without rows of their own, and rows of a contract not
+// in force, interleaved: each contract's months are decided on its own rows,
+// and the result comes in month and contract order.
+TEST_F(ProyeccionTest, FilasRealesIntercaladasEntreContratos)
+{
+    const qint64 a = oficina.contrato(desde("20240101", "20251231"), 1000);
+    const qint64 rescindido = oficina.contrato(desde("20230101", "20251231", "20231231"), 1000);
+    const qint64 b = oficina.contrato(desde("20240101", "20251231"), 1000);
+    const qint64 c = oficina.contrato(desde("20240101", "20251231"), 1000);
+    oficina.pago(c, "202401", 1, "1000", "400");
+    oficina.pago(a, "202402", 2, "1000", "1000");
+    oficina.pago(rescindido, "202401", 13, "1000", "0");
+
+    const std::vector<std::pair<qint64, QString>> esperadas = {
+        {a, "202401"}, {b, "202401"}, {c, "202401"}, {b, "202402"}, {c, "202402"}};
+    EXPECT_EQ(proyectar("202401", "202402"), esperadas);
+}
+
+// A range must end after it starts and stay within the years around today
+// that the reports' range window offers; beyond, it is refused before
+// anything is read or written.
+TEST_F(ProyeccionTest, RangoRechazadoFueraDeLoQueOfrecenLosReportes)
+{
+    oficina.contrato(desde("20240101", "20251231"), 1000);
+    const QString fueraDeRango =
+        QStringLiteral("Los períodos deben estar entre enero de 1999 y diciembre de 2049 (25 años antes y después del "
+                       "año actual).");
+    const QString invertido = QStringLiteral("El período desde no puede ser posterior al período hasta.");
+    struct Caso {
+        const char *desde;
+        const char *hasta;
+        QString mensaje;  // empty: accepted
+    };
+    const std::vector<Caso> casos = {
+        {"199901", "204912", {}},
+        {"199812", "202401", fueraDeRango},
+        {"202401", "205001", fueraDeRango},
+        {"190001", "209912", fueraDeRango},
+        {"202403", "202402", invertido},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.desde) + ".." + caso.hasta);
+        CrearLiquidacionesTemporal(oficina.db(), "202401", "202412");  // no real rows
+        QString mensaje;
+        try {
+            GenerarLiquidacionesTemporal(oficina.db(), caso.desde, caso.hasta, kTablaLiquidacionesTemporal, {},
+                                         d("20240601"));
+        } catch (const ErrorConversion &e) {
+            mensaje = e.mensaje();
+        }
+        EXPECT_EQ(mensaje, caso.mensaje);
+        EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones_temporal")),
+                  caso.mensaje.isEmpty() ? 24 : 0);
+    }
+    // The copy of the real rows refuses such a range before it copies anything.
+    BorrarLiquidacionesTemporal(oficina.db());
+    EXPECT_THROW(CrearLiquidacionesTemporal(oficina.db(), "190001", "209912"), ErrorConversion);
+    EXPECT_THROW(oficina.db().valor(QStringLiteral("SELECT COUNT(*) FROM liquidaciones_temporal")), ErrorSql);
+}
+
 TEST_F(ProyeccionTest, UnMesSinFilasTrasUnoParcialUsaLosServiciosFijos)
 {
     const qint64 c = oficina.contrato(desde("20240101", "20251231"), 1000);

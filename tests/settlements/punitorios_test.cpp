@@ -86,7 +86,7 @@ TEST(PunitoriosTest, MontoPorTipoRedondeadoACentavos)
         {"-1000", 1, "0.0005", 0, "-0.01"},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(CalcularMontoPunitorios(m(c.alquiler), c.dias, m(c.tasa), c.tipo), m(c.monto))
+        EXPECT_EQ(CalcularMontoPunitorios(m(c.alquiler), c.dias, m(c.tasa), static_cast<TipoMontoPunitorios>(c.tipo)), m(c.monto))
             << c.alquiler << " x " << c.tasa << " x " << c.dias;
 }
 

@@ -126,7 +126,7 @@ TEST_F(SaldoContratoTest, UnMesConRenglonImpagoNoSeProyecta)
     EXPECT_GT(proyectadas[0].id, reales.back().id);
     EXPECT_EQ(proyectadas[0].cuota, 2);
     EXPECT_EQ(proyectadas[0].fecha_alta, "20240301");
-    EXPECT_EQ(proyectadas[0].tipo_factura_honorarios, 1);
+    EXPECT_EQ(CodigoGuardado(proyectadas[0].tipo_factura_honorarios), 1);
     EXPECT_EQ(proyectadas[0].monto_admin, monto("5"));
 }
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace tenvora {
 namespace {
 
@@ -104,18 +106,87 @@ TEST_F(ProcesoActualizacionTest, ActualizaLaBaseDeLaOficinaYSoloAvisaSiNoEsSilen
 
 TEST_F(ProcesoActualizacionTest, UnaSentenciaFallidaSeMuestraAunEnSilencio)
 {
-    OficinaPrueba oficina(OficinaPrueba::Base::Ninguna);
-    QFile archivo(oficina.archivoBase());
-    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-    archivo.write(QByteArray(4096, 'x'));  // not a database
-    archivo.close();
+    OficinaPrueba oficina;
+    oficina.db().ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON tipostasa "
+                                         "BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END"));
+    oficina.db().cerrar();
     SalidaGrabada salida;
     EXPECT_EQ(ProcesoActualizacion::ejecutar(true, salida), ProcesoActualizacion::ErrorSentencia);
     ASSERT_EQ(salida.avisos.size(), 1u);
     EXPECT_EQ(salida.avisos[0].tipo, SalidaActualizacion::Tipo::Error);
     EXPECT_TRUE(salida.avisos[0].mostrar);
-    EXPECT_FALSE(salida.avisos[0].texto.isEmpty());
+    EXPECT_TRUE(salida.avisos[0].texto.contains(QStringLiteral("falla de prueba"))) << salida.avisos[0].texto.toStdString();
     EXPECT_EQ(salida.lineas.last(), QStringLiteral("ERROR en la actualización."));
+}
+
+QByteArray leer(const QString &archivo)
+{
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escribir(const QString &archivo, const QByteArray &contenido)
+{
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenido);
+}
+
+// A file that is not an office's database is left as it was, to the byte:
+// the office can then be made anew once the file is put aside.
+TEST_F(ProcesoActualizacionTest, UnArchivoQueNoEsDeUnaOficinaQuedaIntacto)
+{
+    struct Caso {
+        const char *nombre;
+        OficinaPrueba::Base base;
+        std::function<void(OficinaPrueba &)> preparar;
+        QString enRegistro;
+    };
+    const std::vector<Caso> casos = {
+        {"vacío", OficinaPrueba::Base::Ninguna,
+         [](OficinaPrueba &o) { escribir(o.archivoBase(), {}); },
+         QStringLiteral("Faltan las tablas: contratos, personas, inmuebles, administraciones, liquidaciones, tasas, "
+                        "tipostasa, configuracion.")},
+        // Another program's database, with a table named like one of ours.
+        {"ajena", OficinaPrueba::Base::Ninguna,
+         [](OficinaPrueba &o) {
+             BaseDatos ajena;
+             ajena.abrirSQLite(o.archivoBase(), {.crearSiFalta = true});
+             ajena.ejecutar(QStringLiteral("CREATE TABLE Personas (id INTEGER PRIMARY KEY, nombre TEXT)"));
+             ajena.ejecutar(QStringLiteral("CREATE TABLE clientes (id INTEGER PRIMARY KEY, cuit TEXT)"));
+             ajena.ejecutar(QStringLiteral("INSERT INTO clientes (cuit) VALUES ('20-12345678-9')"));
+         },
+         QStringLiteral("Faltan las tablas: contratos, inmuebles, administraciones, liquidaciones, tasas, tipostasa, "
+                        "configuracion.")},
+        {"basura", OficinaPrueba::Base::Ninguna,
+         [](OficinaPrueba &o) { escribir(o.archivoBase(), QByteArray(4096, 'x')); },
+         QStringLiteral("file is not a database")},
+        {"truncada", OficinaPrueba::Base::Actual,
+         [](OficinaPrueba &o) {
+             o.db().cerrar();
+             const QByteArray entera = leer(o.archivoBase());
+             escribir(o.archivoBase(), entera.left(entera.size() / 2));
+         },
+         QStringLiteral("malformed")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        OficinaPrueba oficina(c.base);
+        c.preparar(oficina);
+        const QByteArray antes = leer(oficina.archivoBase());
+        const QStringList archivosAntes = QDir(oficina.carpeta()).entryList(QDir::Files);
+
+        SalidaGrabada salida;
+        EXPECT_EQ(ProcesoActualizacion::ejecutar(false, salida), ProcesoActualizacion::SinConexion);
+        ASSERT_EQ(salida.avisos.size(), 1u);
+        EXPECT_EQ(salida.avisos[0].tipo, SalidaActualizacion::Tipo::Error);
+        EXPECT_EQ(salida.avisos[0].texto, QStringLiteral("ERROR: El archivo tenvora.db no es una base de datos de "
+                                                         "Tenvora o está dañado.\nNo se modificó nada."));
+        EXPECT_TRUE(salida.avisos[0].mostrar);
+        EXPECT_TRUE(salida.lineas.join(QLatin1Char('\n')).contains(c.enRegistro)) << salida.lineas.join('\n').toStdString();
+        EXPECT_TRUE(leer(oficina.archivoBase()) == antes);
+        EXPECT_EQ(QDir(oficina.carpeta()).entryList(QDir::Files), archivosAntes);
+    }
 }
 
 }  // namespace

@@ -420,7 +420,7 @@ QWidget *TFContrato::crearMontos()
     QLineEdit *montoPunitorios =
         cajaImporte(QStringLiteral("monto_punitorios"), &EditorContrato::montoPunitorios, punitorios);
     QComboBox *tipoPunitorios = listaTipo(QStringLiteral("tipo_monto_punitorios"), punitorios,
-                                          [this](int i) { m_editor.tipoMontoPunitorios = i; });
+                                          [this](int i) { m_editor.tipoMontoPunitorios = EditorContrato::tipoMontoPunitoriosDePosicion(i); });
     gu->addWidget(etiqueta(QStringLiteral("Punitorios:"), punitorios), 0, 0);
     gu->addWidget(montoPunitorios, 0, 1);
     gu->addWidget(new QLabel(QStringLiteral("(por día)"), punitorios), 0, 2);
@@ -574,7 +574,7 @@ void TFContrato::mostrarPersonas()
 void TFContrato::mostrarFactura()
 {
     const QSignalBlocker bloqueo(m_facturaElectronica);
-    lista(QStringLiteral("tipo_factura"))->setCurrentIndex(m_editor.tipoFactura());
+    lista(QStringLiteral("tipo_factura"))->setCurrentIndex(CodigoGuardado(m_editor.tipoFactura()));
     m_facturaElectronica->setEnabled(m_editor.facturaElectronicaHabilitada());
     m_facturaElectronica->setChecked(m_editor.facturaElectronica());
     m_avisoFactura->setText(m_editor.avisoFacturaAB());
@@ -592,7 +592,7 @@ void TFContrato::mostrarMoneda()
     QComboBox *punitorios = lista(QStringLiteral("tipo_monto_punitorios"));
     punitorios->clear();
     punitorios->addItems(EditorContrato::opcionesTipoMontoPunitorios(simbolo));
-    punitorios->setCurrentIndex(m_editor.tipoMontoPunitorios == 1 ? 1 : 0);
+    punitorios->setCurrentIndex(EditorContrato::posicionDeTipoMontoPunitorios(m_editor.tipoMontoPunitorios));
     caja(QStringLiteral("moneda_deposito"))->setText(textoMoneda(m_editor.monedaDeposito));
     m_mostrando = false;
 }

@@ -187,8 +187,8 @@ TEST_F(TFContratoTest, NewContractFilledThroughItsPickersAndSaved)
     EXPECT_EQ(c->idgarante2, garante2);
     EXPECT_EQ(c->fecha_vencimiento, QStringLiteral("20260228"));
     EXPECT_EQ(c->dia_vencimiento_pago, QStringLiteral("5"));
-    EXPECT_EQ(c->tipo_recibo_propietario, 3);
-    EXPECT_EQ(c->tipo_factura_honorarios, 3);
+    EXPECT_EQ(CodigoGuardado(c->tipo_recibo_propietario), 3);
+    EXPECT_EQ(CodigoGuardado(c->tipo_factura_honorarios), 3);
     EXPECT_EQ(c->factura_electronica, 1);
     EXPECT_TRUE(c->pago_asegurado);
     EXPECT_EQ(c->deposito_garantia, 350000);
@@ -253,7 +253,7 @@ TEST_F(TFContratoTest, EditingShowsTheContractAndWarnsAboutInvoiceAndCurrency)
     ASSERT_TRUE(ventana.aceptar()) << avisador.textos().join('|').toStdString();
     const std::optional<TContrato> c = obtenerContrato(db(), nuevo->idcontrato());
     EXPECT_EQ(c->moneda_simbolo, QStringLiteral("€"));
-    EXPECT_EQ(c->tipo_factura_honorarios, 2);
+    EXPECT_EQ(CodigoGuardado(c->tipo_factura_honorarios), 2);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato")), 0);
 }
 

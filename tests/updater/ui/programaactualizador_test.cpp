@@ -21,22 +21,32 @@ struct Corrida {
     bool termino = false;
 };
 
-// Runs the built program on the office folder of a test, as its callers do.
-Corrida correr(const QString &carpeta, const QStringList &argumentos, const QProcessEnvironment &entorno)
+// Starts the built program on the office folder of a test, as its callers do.
+void iniciar(QProcess &proceso, const QString &carpeta, const QStringList &argumentos, const QProcessEnvironment &entorno)
 {
     QProcessEnvironment e = entorno;
     e.insert(QStringLiteral("TENVORA_HOME"), carpeta);
-    QProcess proceso;
     proceso.setProcessEnvironment(e);
     proceso.setWorkingDirectory(QDir::tempPath());
     proceso.start(QStringLiteral(TENVORA_DBUPDATER), argumentos);
+}
+
+Corrida esperar(QProcess &proceso)
+{
     Corrida corrida;
-    corrida.termino = proceso.waitForFinished(120000);
+    corrida.termino = proceso.state() == QProcess::NotRunning || proceso.waitForFinished(120000);
     if (!corrida.termino)
         proceso.kill();
     corrida.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
     corrida.error = QString::fromUtf8(proceso.readAllStandardError());
     return corrida;
+}
+
+Corrida correr(const QString &carpeta, const QStringList &argumentos, const QProcessEnvironment &entorno)
+{
+    QProcess proceso;
+    iniciar(proceso, carpeta, argumentos, entorno);
+    return esperar(proceso);
 }
 
 QProcessEnvironment entornoSinPantalla()
@@ -84,7 +94,8 @@ TEST(ProgramaActualizador, EstadosDeSalidaYMensajes)
         {{}, Archivo::TablasIniciales, 0, QStringLiteral("Actualización realizada con éxito!")},
         {{QStringLiteral("-Silent")}, Archivo::TablasIniciales, 0, QStringLiteral("Comenzando el proceso de actualización...")},
         {{}, Archivo::Carpeta, 3, QStringLiteral("ERROR: Archivo tenvora.db encontrado, error en la conexión.")},
-        {{QStringLiteral("-silent")}, Archivo::Basura, 4, QStringLiteral("ERROR en la actualización.")},
+        {{QStringLiteral("-silent")}, Archivo::Basura, 3,
+         QStringLiteral("ERROR: El archivo tenvora.db no es una base de datos de Tenvora o está dañado.")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.argumentos.join(QLatin1Char(' ')).toStdString() + " / " + std::to_string(int(c.archivo)));
@@ -102,6 +113,31 @@ TEST(ProgramaActualizador, EstadosDeSalidaYMensajes)
             EXPECT_TRUE(actualizada(oficina));
         }
     }
+}
+
+// Another program is writing when the update starts: its lock is waited for
+// (the busy time-out), not taken for a failure, and the update then runs.
+TEST(ProgramaActualizador, EsperaQueOtroProgramaTermineDeEscribir)
+{
+    OficinaPrueba oficina(OficinaPrueba::Base::Actual);
+    BaseDatos &otro = oficina.db();
+    QProcess proceso;
+    {
+        Transaccion escritura(otro, Transaccion::Tipo::Inmediata);
+        otro.ejecutar(QStringLiteral("DELETE FROM configuracion_sistema WHERE campo = 'usa_indexacion'"));
+        iniciar(proceso, oficina.carpeta(), {QStringLiteral("-silent")}, entornoSinPantalla());
+        // Once the run has begun, it waits on the lock instead of failing.
+        proceso.setReadChannel(QProcess::StandardError);
+        QString inicio;
+        while (!inicio.contains(QStringLiteral("Comenzando el proceso de actualización...")) && proceso.waitForReadyRead(30000))
+            inicio += QString::fromUtf8(proceso.readAllStandardError());
+        EXPECT_FALSE(proceso.waitForFinished(1000)) << proceso.readAllStandardError().toStdString();
+    }
+    const Corrida corrida = esperar(proceso);
+    ASSERT_TRUE(corrida.termino);
+    EXPECT_EQ(corrida.estado, 0) << corrida.error.toStdString();
+    // The switch the other program removed is back: the update ran after its write.
+    EXPECT_TRUE(otro.valor(QStringLiteral("SELECT 1 FROM configuracion_sistema WHERE campo = 'usa_indexacion'")).isValid());
 }
 
 // No display at all, or a display the platform cannot use: the program ends
