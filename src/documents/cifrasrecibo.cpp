@@ -2,51 +2,53 @@
 
 namespace tenvora {
 
-FamiliaRecibo FamiliaReciboInquilino(int tipo_recibo_inquilino)
+FamiliaRecibo FamiliaReciboInquilino(TipoReciboInquilino tipo)
 {
-    switch (tipo_recibo_inquilino) {
-    case 2:
+    switch (tipo) {
+    case TipoReciboInquilino::Preimpreso:
         return FamiliaRecibo::T2;
-    case 3:
+    case TipoReciboInquilino::Electronico:
         return FamiliaRecibo::T3;
-    default:
-        return FamiliaRecibo::T1;
+    case TipoReciboInquilino::Provisorio:
+        break;
     }
+    return FamiliaRecibo::T1;
 }
 
-int TipoReciboPropietario(int tipo_recibo_propietario)
+bool DescuentaHonorarios(TipoReciboPropietario tipo)
 {
-    return tipo_recibo_propietario >= 1 && tipo_recibo_propietario <= 7 ? tipo_recibo_propietario : 1;
-}
-
-bool DescuentaHonorarios(int tipo_recibo_propietario)
-{
-    switch (TipoReciboPropietario(tipo_recibo_propietario)) {
-    case 1:
-    case 5:
-    case 6:
-    case 7:
-        return true;
-    default:
+    using T = TipoReciboPropietario;
+    switch (tipo) {
+    case T::AlquilerYHonorariosT1:
+    case T::AlquilerYHonorariosT2:
+    case T::AlquilerYHonorariosT3:
         return false;
+    case T::AlquilerMenosHonorarios:
+    case T::AlquilerMenosHonorariosYHonorariosT1:
+    case T::AlquilerMenosHonorariosYHonorariosT2:
+    case T::AlquilerMenosHonorariosYHonorariosT3:
+        break;
     }
+    return true;
 }
 
-std::optional<FamiliaRecibo> FamiliaHonorarios(int tipo_recibo_propietario)
+std::optional<FamiliaRecibo> FamiliaHonorarios(TipoReciboPropietario tipo)
 {
-    switch (TipoReciboPropietario(tipo_recibo_propietario)) {
-    case 2:
-    case 5:
+    using T = TipoReciboPropietario;
+    switch (tipo) {
+    case T::AlquilerYHonorariosT1:
+    case T::AlquilerMenosHonorariosYHonorariosT1:
         return FamiliaRecibo::T1;
-    case 3:
-    case 6:
+    case T::AlquilerYHonorariosT2:
+    case T::AlquilerMenosHonorariosYHonorariosT2:
         return FamiliaRecibo::T2;
-    case 4:
-    case 7:
+    case T::AlquilerYHonorariosT3:
+    case T::AlquilerMenosHonorariosYHonorariosT3:
         return FamiliaRecibo::T3;
-    default:
-        return std::nullopt;
+    case T::AlquilerMenosHonorarios:
+        break;
     }
+    return std::nullopt;
 }
 
 CifrasMesRecibo CifrasMesRecibo::de(const ListaLiquidaciones &lista, const TLiquidacion &liquidacion)

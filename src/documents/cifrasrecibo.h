@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/monto.h"
+#include "records/codigoscontrato.h"
 #include "settlements/liquidacion.h"
 
 #include <QString>
@@ -9,19 +10,17 @@
 
 namespace tenvora {
 
-// The receipt families of a contract (tipo_recibo_inquilino,
-// tipo_recibo_propietario): T1 provisional on plain paper, T2 on pre-printed
+// The receipt families: T1 provisional on plain paper, T2 on pre-printed
 // forms, T3 with an electronic voucher.
 enum class FamiliaRecibo { T1, T2, T3 };
 
-// The tenant's family; a stored 0 or unknown kind is T1.
-FamiliaRecibo FamiliaReciboInquilino(int tipo_recibo_inquilino);
-// The owner's receipt kinds 1 to 7 (0 reads as 1): whether the rent receipt
-// deducts the commission (1, 5, 6, 7) and the family of the separate
-// commission receipt (2, 5: T1; 3, 6: T2; 4, 7: T3; 1: none).
-int TipoReciboPropietario(int tipo_recibo_propietario);
-bool DescuentaHonorarios(int tipo_recibo_propietario);
-std::optional<FamiliaRecibo> FamiliaHonorarios(int tipo_recibo_propietario);
+// The tenant's family; an old 0 or unknown code is T1.
+FamiliaRecibo FamiliaReciboInquilino(TipoReciboInquilino tipo);
+// Whether the owner's rent receipt deducts the commission (1, 5, 6, 7, and
+// an unknown code, read as 1) and the family of his separate commission
+// receipt (2, 5: T1; 3, 6: T2; 4, 7: T3; none otherwise).
+bool DescuentaHonorarios(TipoReciboPropietario tipo);
+std::optional<FamiliaRecibo> FamiliaHonorarios(TipoReciboPropietario tipo);
 
 // The month of the row a receipt prints, as receipts use it:
 //   TP  to pay in the month (its first row's total, to cents)

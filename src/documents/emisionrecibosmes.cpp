@@ -35,18 +35,26 @@ QString claveOrden(EmisionRecibosMes::Orden orden)
     return QStringLiteral("CAST(c.codigo_interno AS INTEGER)");
 }
 
+// The rows a run takes; :tipo is the contracts' receipt code.
 QString condicion(EmisionRecibosMes::Tipo tipo)
+{
+    if (tipo == EmisionRecibosMes::Tipo::PropietarioT1)
+        return QStringLiteral("COALESCE(l.fecha_liquidacion_propietario, '') = '' AND c.tipo_recibo_propietario = :tipo");
+    return QStringLiteral("COALESCE(l.monto_pagado, 0) = 0 AND c.tipo_recibo_inquilino = :tipo");
+}
+
+qint32 codigoTipo(EmisionRecibosMes::Tipo tipo)
 {
     using T = EmisionRecibosMes::Tipo;
     switch (tipo) {
     case T::InquilinoT1:
-        return QStringLiteral("COALESCE(l.monto_pagado, 0) = 0 AND c.tipo_recibo_inquilino = 1");
+        return CodigoGuardado(TipoReciboInquilino::Provisorio);
     case T::InquilinoT2:
-        return QStringLiteral("COALESCE(l.monto_pagado, 0) = 0 AND c.tipo_recibo_inquilino = 2");
+        return CodigoGuardado(TipoReciboInquilino::Preimpreso);
     case T::PropietarioT1:
         break;
     }
-    return QStringLiteral("COALESCE(l.fecha_liquidacion_propietario, '') = '' AND c.tipo_recibo_propietario = 1");
+    return CodigoGuardado(TipoReciboPropietario::AlquilerMenosHonorarios);
 }
 
 // "Saltear:" and "Cantidad:": empty, or digits only.
@@ -120,6 +128,7 @@ std::optional<std::vector<qint64>> EmisionRecibosMes::seleccionar(const Opciones
     std::vector<qint64> filas;
     m_modulo.db().recorrer(sql,
                            {{QStringLiteral(":periodo"), o.periodo},
+                            {QStringLiteral(":tipo"), codigoTipo(o.tipo)},
                             {QStringLiteral(":cantidad"), limites->cantidad.value_or(-1)},
                             {QStringLiteral(":saltear"), limites->saltear.value_or(0)}},
                            [&filas](const QSqlQuery &q) { filas.push_back(q.value(0).toLongLong()); });

@@ -39,7 +39,7 @@ EntradasImprimirRecibo EntradasImprimirRecibo::para(const TContrato &contrato, c
         break;
     }
 
-    const int tipo = contrato.tipo_recibo_propietario;
+    const TipoReciboPropietario tipo = contrato.tipo_recibo_propietario;
     e.propietario = DescuentaHonorarios(tipo) ? QStringLiteral("Alquiler menos Honorarios - Provisorio")
                                               : QStringLiteral("Alquiler sólo - Provisorio");
     if (const std::optional<FamiliaRecibo> familia = FamiliaHonorarios(tipo)) {

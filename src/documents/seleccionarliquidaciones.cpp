@@ -39,24 +39,26 @@ const QStringList &SeleccionarLiquidaciones::titulosColumnas()
     return titulos;
 }
 
-QString SeleccionarLiquidaciones::textoTipoRecibo(int tipoRecibo)
+QString SeleccionarLiquidaciones::textoTipoRecibo(TipoReciboPropietario tipoRecibo)
 {
-    switch (TipoReciboPropietario(tipoRecibo)) {
-    case 2:
+    using T = TipoReciboPropietario;
+    switch (tipoRecibo) {
+    case T::AlquilerYHonorariosT1:
         return QStringLiteral("2 Recibos (Alquiler y Honorarios T1)");
-    case 3:
+    case T::AlquilerYHonorariosT2:
         return QStringLiteral("2 Recibos (Alquiler y Honorarios T2)");
-    case 4:
+    case T::AlquilerYHonorariosT3:
         return QStringLiteral("2 Recibos (Alquiler y Honorarios T3)");
-    case 5:
+    case T::AlquilerMenosHonorariosYHonorariosT1:
         return QStringLiteral("2 Recibos (Alquiler menos Honorarios y Honorarios T1)");
-    case 6:
+    case T::AlquilerMenosHonorariosYHonorariosT2:
         return QStringLiteral("2 Recibos (Alquiler menos Honorarios y Honorarios T2)");
-    case 7:
+    case T::AlquilerMenosHonorariosYHonorariosT3:
         return QStringLiteral("2 Recibos (Alquiler menos Honorarios y Honorarios T3)");
-    default:
-        return QStringLiteral("1 Recibo (Alquiler menos Honorarios T1)");
+    case T::AlquilerMenosHonorarios:
+        break;
     }
+    return QStringLiteral("1 Recibo (Alquiler menos Honorarios T1)");
 }
 
 SeleccionarLiquidaciones::SeleccionarLiquidaciones(TDModule1 &modulo, Avisador &avisador,
@@ -87,7 +89,7 @@ void SeleccionarLiquidaciones::cargar()
             l.inmueble = QStringList{q.value(5).toString(), q.value(6).toString(), q.value(7).toString(),
                                      q.value(8).toString()}
                              .join(QLatin1Char(' '));
-            l.tipoRecibo = TipoReciboPropietario(q.value(9).toInt());
+            l.tipoRecibo = static_cast<TipoReciboPropietario>(q.value(9).toInt());
             l.textoTipoRecibo = textoTipoRecibo(l.tipoRecibo);
             m_lineas.push_back(l);
         });

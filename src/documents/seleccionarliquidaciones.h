@@ -28,7 +28,7 @@ public:
         int cuota = 0;
         QString inmueble;
         Monto monto;
-        int tipoRecibo = 1;  // the contract's owner receipt kind
+        TipoReciboPropietario tipoRecibo = TipoReciboPropietario::AlquilerMenosHonorarios;
         QString textoTipoRecibo;
         bool marcada = true;
     };
@@ -66,7 +66,7 @@ public:
     std::vector<ReciboEmitido> procesar(const Ventanas &ventanas);
 
     // The "Tipo Recibo" text of an owner receipt kind.
-    static QString textoTipoRecibo(int tipoRecibo);
+    static QString textoTipoRecibo(TipoReciboPropietario tipoRecibo);
 
 private:
     std::optional<ReciboEmitido> reciboAlquiler(const Linea &linea, const Ventanas &ventanas);

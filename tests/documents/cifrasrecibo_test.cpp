@@ -65,7 +65,7 @@ TEST_P(MontoPropietarioTest, MontoYResta)
     const CasoMontoPropietario &c = GetParam();
     const ListaLiquidaciones lista = mes(c.pagos);
     const CifrasMesRecibo cifras = CifrasMesRecibo::de(lista, lista[static_cast<size_t>(c.fila)]);
-    EXPECT_EQ(cifras.montoPropietario(DescuentaHonorarios(c.tipoRecibo), c.parcial), m(c.monto));
+    EXPECT_EQ(cifras.montoPropietario(DescuentaHonorarios(static_cast<TipoReciboPropietario>(c.tipoRecibo)), c.parcial), m(c.monto));
     EXPECT_EQ(cifras.restaPropietario(c.parcial), m(c.resta));
 }
 
@@ -87,17 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CifrasMesRecibo, TiposDeRecibo)
 {
-    EXPECT_EQ(FamiliaReciboInquilino(0), FamiliaRecibo::T1);
-    EXPECT_EQ(FamiliaReciboInquilino(2), FamiliaRecibo::T2);
-    EXPECT_EQ(FamiliaReciboInquilino(3), FamiliaRecibo::T3);
+    // Codes as an old file may hold them: 0 and unknown ones print as T1.
+    const auto inquilino = [](int codigo) { return FamiliaReciboInquilino(static_cast<TipoReciboInquilino>(codigo)); };
+    EXPECT_EQ(inquilino(0), FamiliaRecibo::T1);
+    EXPECT_EQ(inquilino(2), FamiliaRecibo::T2);
+    EXPECT_EQ(inquilino(3), FamiliaRecibo::T3);
+    EXPECT_EQ(inquilino(9), FamiliaRecibo::T1);
     const std::vector<std::pair<int, std::optional<FamiliaRecibo>>> honorarios{
         {0, std::nullopt},           {1, std::nullopt},           {2, FamiliaRecibo::T1}, {3, FamiliaRecibo::T2},
         {4, FamiliaRecibo::T3},      {5, FamiliaRecibo::T1},      {6, FamiliaRecibo::T2}, {7, FamiliaRecibo::T3},
         {9, std::nullopt}};
     for (const auto &[tipo, familia] : honorarios)
-        EXPECT_EQ(FamiliaHonorarios(tipo), familia) << tipo;
+        EXPECT_EQ(FamiliaHonorarios(static_cast<TipoReciboPropietario>(tipo)), familia) << tipo;
     for (int tipo = 0; tipo <= 8; ++tipo)
-        EXPECT_EQ(DescuentaHonorarios(tipo), tipo <= 1 || (tipo >= 5 && tipo <= 7) || tipo == 8) << tipo;
+        EXPECT_EQ(DescuentaHonorarios(static_cast<TipoReciboPropietario>(tipo)), tipo <= 1 || (tipo >= 5 && tipo <= 7) || tipo == 8) << tipo;
 }
 
 }  // namespace

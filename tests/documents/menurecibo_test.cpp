@@ -26,8 +26,8 @@ TEST_P(MenuReciboTest, EntradasSegunTiposYMes)
 {
     const CasoMenu &c = GetParam();
     TContrato contrato;
-    contrato.tipo_recibo_inquilino = c.tipoInquilino;
-    contrato.tipo_recibo_propietario = c.tipoPropietario;
+    contrato.tipo_recibo_inquilino = static_cast<TipoReciboInquilino>(c.tipoInquilino);
+    contrato.tipo_recibo_propietario = static_cast<TipoReciboPropietario>(c.tipoPropietario);
     ListaLiquidaciones lista;
     for (const char *pago : c.pagos) {
         TLiquidacion l;

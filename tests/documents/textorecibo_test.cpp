@@ -50,7 +50,7 @@ ContextoRecibo contexto()
     l.adicionales_propietario = m("200");
     l.descuentos_propietario = m("3500");
     l.monto_admin = m("5");
-    l.tipo_factura_honorarios = TLiquidacion::FacturaA;
+    l.tipo_factura_honorarios = TipoFactura::A;
     l.monto_pagado = m("88700.5");
     l.notasInquilino = QStringLiteral("Nota inquilino");
     l.notasPropietario = QStringLiteral("Nota propietario");

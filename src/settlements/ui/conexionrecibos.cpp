@@ -51,7 +51,7 @@ void ConectarRecibos(TFSolapaLiquidaciones &solapa, TDModule1 &modulo, const Con
     ConectarAccion(menu, &QMenu::aboutToShow, s, avisador, [=] {
         const DatosGrillaLiquidaciones &datos = s->datos();
         const QString mes = datos.GetMesLiquidacionMem(s->idLiquidacionSeleccionada());
-        const bool emisor = datos.contrato.tipo_recibo_inquilino == 3 && propietarioEsEmisor(*m, datos.contrato);
+        const bool emisor = datos.contrato.tipo_recibo_inquilino == TipoReciboInquilino::Electronico && propietarioEsEmisor(*m, datos.contrato);
         const EntradasImprimirRecibo e = EntradasImprimirRecibo::para(datos.contrato, datos.lista(), mes, emisor);
         alquilerInquilino->setText(e.inquilino);
         alquilerInquilino->setEnabled(e.inquilinoHabilitado);

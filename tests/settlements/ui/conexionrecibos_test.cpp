@@ -30,7 +30,7 @@ protected:
     void abrir(qint64 idcontrato)
     {
         solapa = std::make_unique<TFSolapaLiquidaciones>(db(), config, nullptr, &avisos);
-        ConectarRecibos(*solapa, modulo, config, idcontrato, {&avisos, [this](QDialog &d) { return ejecutar(d); }});
+        ConectarRecibos(*solapa, modulo, config, idcontrato, {&avisos, [this](QDialog &d) { return ejecutar(d); }, {}});
         solapa->CompletarLiquidaciones(idcontrato);
     }
 
