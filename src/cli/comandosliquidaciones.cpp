@@ -176,18 +176,17 @@ QJsonObject saldo(BaseDatos &db, qint64 idcontrato)
             {QStringLiteral("detalle"), detalle}};
 }
 
-QJsonArray proyeccion(BaseDatos &db, const QString &desde, const QString &hasta)
+void proyeccion(BaseDatos &db, const QString &desde, const QString &hasta, const RespuestaCli::Emitir &emitir)
 {
     CrearLiquidacionesTemporal(db, desde, hasta, kTablaProyeccion);
     GenerarLiquidacionesTemporal(db, desde, hasta, kTablaProyeccion);
-    const QJsonArray filas =
-        EscritorFilas().filas(db,
-                              QStringLiteral("SELECT * FROM %1 WHERE mes_pago >= :desde AND mes_pago <= :hasta"
-                                             " ORDER BY idcontrato, mes_pago, id")
-                                  .arg(kTablaProyeccion),
-                              {{QStringLiteral(":desde"), desde}, {QStringLiteral(":hasta"), hasta}});
+    const EscritorFilas escritor;
+    db.recorrer(QStringLiteral("SELECT * FROM %1 WHERE mes_pago >= :desde AND mes_pago <= :hasta"
+                               " ORDER BY idcontrato, mes_pago, id")
+                    .arg(kTablaProyeccion),
+                {{QStringLiteral(":desde"), desde}, {QStringLiteral(":hasta"), hasta}},
+                [&](const QSqlQuery &q) { emitir(escritor.fila(q)); });
     BorrarLiquidacionesTemporal(db, kTablaProyeccion);
-    return filas;
 }
 
 // Runs a command on the office's data module; a date or amount that cannot
@@ -346,7 +345,13 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     const QString hasta = periodo(argumentos[1]);
                     if (desde > hasta)
                         throw ErrorUso(TextoRangoPeriodosInvertido());
-                    return enLaOficina([&](BaseDatos &db) { return proyeccion(db, desde, hasta); });
+                    // Decades of rows are written as they are read.
+                    return RespuestaCli::lista([desde, hasta](const RespuestaCli::Emitir &emitir) {
+                        enLaOficina([&](BaseDatos &db) {
+                            proyeccion(db, desde, hasta, emitir);
+                            return QJsonValue();
+                        });
+                    });
                 });
     cli.agregar(QStringLiteral("liquidar"),
                 QStringLiteral("liquidar <idcontrato> <aaaamm> --pagado <monto> [--fecha dd/mm/aaaa]"

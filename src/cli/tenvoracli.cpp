@@ -34,6 +34,33 @@ void sinArgumentosRestantes(const QStringList &argumentos)
         throw ErrorUso(QStringLiteral("Argumento no reconocido: %1").arg(argumentos.first()));
 }
 
+RespuestaCli RespuestaCli::lista(Productor productor)
+{
+    RespuestaCli respuesta;
+    respuesta.m_productor = std::move(productor);
+    return respuesta;
+}
+
+void RespuestaCli::escribir(QTextStream &salida) const
+{
+    if (!m_productor) {
+        const QJsonDocument documento =
+            m_valor.isArray() ? QJsonDocument(m_valor.toArray()) : QJsonDocument(m_valor.toObject());
+        salida << QString::fromUtf8(documento.toJson(QJsonDocument::Indented));
+        return;
+    }
+    // Each object as it would stand inside an indented array.
+    bool primera = true;
+    m_productor([&](const QJsonObject &fila) {
+        QByteArray texto = QJsonDocument(fila).toJson(QJsonDocument::Indented);
+        texto.chop(1);
+        texto.replace('\n', QByteArrayLiteral("\n    "));
+        salida << (primera ? "[\n    " : ",\n    ") << QString::fromUtf8(texto);
+        primera = false;
+    });
+    salida << (primera ? "[\n]\n" : "\n]\n");
+}
+
 TenvoraCli::TenvoraCli()
 {
     registrarComandosOficina(*this);
@@ -93,10 +120,7 @@ int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStrea
             throw ErrorUso(QStringLiteral("Comando desconocido."));
         if (!Oficina::entrar(&error))
             throw ErrorRechazo(error);
-        const QJsonValue resultado = comando->second.ejecutar(argumentos);
-        const QJsonDocument documento = resultado.isArray() ? QJsonDocument(resultado.toArray())
-                                                            : QJsonDocument(resultado.toObject());
-        salida << QString::fromUtf8(documento.toJson(QJsonDocument::Indented));
+        comando->second.ejecutar(argumentos).escribir(salida);
         return 0;
     } catch (const ErrorUso &e) {
         errores << QString::fromStdString(e.what()) << '\n' << ayuda();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
@@ -23,11 +25,33 @@ public:
     explicit ErrorRechazo(const QString &mensaje) : std::runtime_error(mensaje.toStdString()) {}
 };
 
+// What a command answers: one JSON value, or a list of objects written row
+// by row as they are produced, so a long list never sits whole in memory.
+class RespuestaCli {
+public:
+    using Emitir = std::function<void(const QJsonObject &fila)>;
+    using Productor = std::function<void(const Emitir &emitir)>;
+
+    RespuestaCli(QJsonValue valor) : m_valor(std::move(valor)) {}
+    RespuestaCli(const QJsonObject &objeto) : m_valor(objeto) {}
+    RespuestaCli(const QJsonArray &lista) : m_valor(lista) {}
+    static RespuestaCli lista(Productor productor);
+
+    // Writes the answer; a failure while producing raises before the first
+    // row is written, or ends the list where it stopped.
+    void escribir(QTextStream &salida) const;
+
+private:
+    RespuestaCli() = default;
+    QJsonValue m_valor;
+    Productor m_productor;
+};
+
 // The headless front end: the same services the windows use, JSON on
 // standard output, a Spanish message on standard error.
 class TenvoraCli {
 public:
-    using Comando = std::function<QJsonValue(QStringList argumentos)>;
+    using Comando = std::function<RespuestaCli(QStringList argumentos)>;
 
     TenvoraCli();
     // argumentos excludes the program name. Returns the exit status.

@@ -74,7 +74,7 @@ TEST_F(TenvoraCliTest, ArgumentsThatAreNotUtf8AreRefusedBeforeAnythingRuns)
     Salida s;
     QTextStream out(&s.salida);
     QTextStream err(&s.errores);
-    s.estado = TenvoraCli().ejecutar(QList<QByteArray>{"crear-oficina", "--demo", QByteArray("Mar\xeda")}, out, err);
+    s.estado = TenvoraCli().ejecutar(QList<QByteArray>{"crear-oficina", "--demo", QByteArray("Mar\xed" "a")}, out, err);
     err.flush();
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.startsWith("El argumento 3 no es un texto válido (UTF-8)")) << s.errores.toStdString();

@@ -44,14 +44,14 @@ protected:
         e->fijarInmueble(casa);
         e->fijarPersona(EditorContrato::Rol::Inquilino1, inquilino);
         e->fijarPersona(EditorContrato::Rol::Garante1, garante);
-        e->fechaComienzo = QStringLiteral("01/03/2024");
-        e->fechaVencimiento = QStringLiteral("28/02/2026");
-        e->diaVencimientoPago = QStringLiteral("10");
-        e->montoAdmin = QStringLiteral("5");
-        e->montoPunitorios = QStringLiteral("0.5");
-        e->deposito = QStringLiteral("380000");
-        e->agregarRango({1, 12, 380000, 0, 380000});
-        e->agregarRango({13, 24, 450000, 10000, 460000});
+        e->cajas.fechaComienzo = QStringLiteral("01/03/2024");
+        e->cajas.fechaVencimiento = QStringLiteral("28/02/2026");
+        e->cajas.diaVencimientoPago = QStringLiteral("10");
+        e->cajas.montoAdmin = QStringLiteral("5");
+        e->cajas.montoPunitorios = QStringLiteral("0.5");
+        e->cajas.deposito = QStringLiteral("380000");
+        e->rangos().agregar({1, 12, 380000, 0, 380000});
+        e->rangos().agregar({13, 24, 450000, 10000, 460000});
         return e;
     }
 

@@ -72,6 +72,37 @@ public:
                               {QStringLiteral(":n"), nota}});
     }
 
+    // Two tenants' contracts with bills from January to April 2024: folder 21
+    // (pesos, second code "SM-3B", San Martín 120 3 B, tenant Pérez, Ana)
+    // with ABL, water owed every month and expenses; folder 4 (dollars, Mitre
+    // 55, tenant Ruiz, Beto) with water owed every month but February.
+    struct ContratosEnDosMonedas {
+        qint64 pesos = 0;
+        qint64 dolares = 0;
+    };
+    ContratosEnDosMonedas contratosEnDosMonedas()
+    {
+        const qint64 dueno = persona(QStringLiteral("Gómez"), QStringLiteral("Luis"), {}, 1);
+        const qint64 ana = persona(QStringLiteral("Pérez"), QStringLiteral("Ana"), QStringLiteral("4555-1234"));
+        const qint64 beto = persona(QStringLiteral("Ruiz"), QStringLiteral("Beto"), QStringLiteral("15-4433-2211"));
+        ContratosEnDosMonedas c;
+        c.pesos = contrato(QStringLiteral("21"), inmueble(dueno, QStringLiteral("San Martín"), QStringLiteral("120"),
+                                                         QStringLiteral("3"), QStringLiteral("B")),
+                           ana, QStringLiteral("$"), QStringLiteral("SM-3B"));
+        c.dolares = contrato(QStringLiteral("4"), inmueble(dueno, QStringLiteral("Mitre"), QStringLiteral("55")), beto,
+                             QStringLiteral("U$D"));
+        for (const char *mes : {"202401", "202402", "202403", "202404"}) {
+            const qint64 l1 = liquidacion(c.pesos, QString::fromLatin1(mes));
+            const qint64 l2 = liquidacion(c.dolares, QString::fromLatin1(mes));
+            const QString vto = QString::fromLatin1(mes) + QStringLiteral("10");
+            tasa(l1, 1, mes[5] == '1' ? 4 : 2, 3200.75, vto);
+            tasa(l1, 2, 1, 1250.10, vto);
+            tasa(l1, 6, 3, 18000, vto);
+            tasa(l2, 2, mes[5] == '2' ? 2 : 1, 40.05, vto);
+        }
+        return c;
+    }
+
     int contar(const QString &tabla)
     {
         return db().valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toInt();

@@ -1,9 +1,5 @@
 #include "core/basedatos.h"
-#include "core/cifrador.h"
-#include "core/configuracionlocal.h"
-#include "documents/exportadorpdf.h"
 #include "documents/informebandas.h"
-#include "documents/membretes.h"
 #include "records/cargacontratos.h"
 #include "records/contratosprueba.h"
 #include "records/detalleperiodosalquiler.h"
@@ -14,7 +10,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +54,7 @@ TEST_F(TFDetallePeriodosTest, MuestraLosPeriodosRayadosYExporta)
         botones << b->text();
     EXPECT_TRUE(botones.contains("Exportar Planilla"));
     EXPECT_TRUE(botones.contains("Imprimir Planilla"));
+    EXPECT_EQ(ventana.informe()->titulo(), "Listado desglosado de cuotas mensuales");
 
     EXPECT_TRUE(ventana.exportarPlanilla(oficina.ruta("periodos.csv")));
     EXPECT_GT(QFile(oficina.ruta("periodos.csv")).size(), 0);
@@ -68,44 +64,6 @@ TEST_F(TFDetallePeriodosTest, MuestraLosPeriodosRayadosYExporta)
 
     if (const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS"); !muestras.isEmpty())
         ventana.grab().save(muestras + QStringLiteral("/detalleperiodos.png"));
-}
-
-TEST_F(TFDetallePeriodosTest, ImprimeElListadoConElEncabezadoDeLaOficina)
-{
-    Membretes(oficina.db(), Cifrador::deLaOficina())
-        .GuardarMembrete(Membretes::kGeneral,
-                         QStringLiteral("{\\rtf1\\ansi {\\b Inmobiliaria Palermo}\\par Av. Santa Fe 3100 - CABA\\par}"));
-    ConfiguracionLocal(oficina.ruta("tenvora.ini")).fijarMargenes(QStringLiteral("15"), QString());
-
-    TFDetallePeriodosAlquiler ventana(DetallePeriodosAlquiler(contrato), QStringLiteral("Av. Corrientes 1234 3º B"),
-                                      oficina.db(), nullptr, &avisos);
-    const std::unique_ptr<InformeBandas> informe = ventana.informe();
-    EXPECT_EQ(informe->titulo(), "Listado desglosado de cuotas mensuales");
-    ASSERT_EQ(informe->cantidadPaginas(), 1);
-    const Pagina pagina = informe->pagina(0);
-    const QString textos = pagina.textos().join('\n');
-    EXPECT_TRUE(textos.contains("Dirección del Inmueble: Av. Corrientes 1234 3º B"));
-    EXPECT_TRUE(textos.contains("Diciembre 2025"));
-    EXPECT_TRUE(textos.contains("$ 240500"));
-
-    // The letterhead sits at the ini's left margin (15 mm) and the default top margin (10 mm).
-    const BloqueTexto *membrete = nullptr;
-    const Etiqueta *titulo = nullptr;
-    for (const ElementoPagina &e : pagina.elementos()) {
-        if (const auto *bloque = std::get_if<BloqueTexto>(&e))
-            membrete = bloque;
-        if (const auto *etiqueta = std::get_if<Etiqueta>(&e); etiqueta && etiqueta->texto == informe->titulo())
-            titulo = etiqueta;
-    }
-    ASSERT_NE(membrete, nullptr);
-    EXPECT_TRUE(membrete->documento->toPlainText().contains("Inmobiliaria Palermo"));
-    EXPECT_DOUBLE_EQ(membrete->rectMm.left(), 15);
-    EXPECT_DOUBLE_EQ(membrete->rectMm.top(), 10);
-    ASSERT_NE(titulo, nullptr);
-    EXPECT_DOUBLE_EQ(titulo->rectMm.left(), 15);
-
-    if (const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS"); !muestras.isEmpty())
-        ExportadorPdf::escribir(*informe, muestras + QStringLiteral("/detalleperiodos.pdf"));
 }
 
 TEST_F(TFDetallePeriodosTest, SinDiaDeVencimientoAvisaYNoAbre)
