@@ -1,5 +1,10 @@
 #include "documents/disposicionrecibo.h"
 
+#include "documents/fuentes.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tenvora {
@@ -39,9 +44,18 @@ int LienzoReporte::etiqueta(int x, int y, int ancho, const QString &texto, const
     return alto;
 }
 
-void LienzoReporte::bloque(int x, int y, int ancho, int alto, const QString &texto, const FuenteTexto &f)
+int LienzoReporte::parrafo(int x, int y, int ancho, const QString &texto, const FuenteTexto &f)
 {
+    const QFontMetricsF metricas(Fuentes::qfont(f));
+    const double anchoLogico = ancho * kMmPorUnidadReporte * Fuentes::kUnidadesPorMm;
+    if (metricas.horizontalAdvance(texto) <= anchoLogico)
+        return etiqueta(x, y, ancho, texto, f);
+    const QRectF ocupado =
+        metricas.boundingRect(QRectF(0, 0, anchoLogico, 1e9), Qt::AlignLeft | Qt::TextWordWrap, texto);
+    const int lineas = std::max(1, static_cast<int>(std::ceil(ocupado.height() / metricas.lineSpacing() - 0.01)));
+    const int alto = lineas * altoEtiqueta(f.puntos);
     m_pagina.agregar(Etiqueta{mm(x, y, ancho, alto), texto, f, Qt::AlignLeft | Qt::AlignTop, true});
+    return alto;
 }
 
 int LienzoReporte::regla(int x, int y, int ancho)
@@ -76,7 +90,7 @@ int armarTextoReciboT2(Pagina &pagina, const ListaTextoReciboFormato &lineas, in
         case TTextoReciboFormato::Tipo::Texto: {
             y += ultimo;
             const int tamanio = linea.fuenteTamanio > 0 ? linea.fuenteTamanio : tamanioBase;
-            ultimo = lienzo.etiqueta(x, y, ancho, linea.texto, fuente(tamanio, linea.fuenteNegrita, linea.fuenteItalica));
+            ultimo = lienzo.parrafo(x, y, ancho, linea.texto, fuente(tamanio, linea.fuenteNegrita, linea.fuenteItalica));
             break;
         }
         }

@@ -24,8 +24,9 @@ public:
     // A one-line label as tall as its font asks; returns that height.
     int etiqueta(int x, int y, int ancho, const QString &texto, const FuenteTexto &fuente,
                  Qt::Alignment alineacion = Qt::AlignLeft);
-    // A text of several lines wrapped at the width, clipped at the height.
-    void bloque(int x, int y, int ancho, int alto, const QString &texto, const FuenteTexto &fuente);
+    // A line of text that wraps onto as many lines as it needs at that
+    // width, so no word is lost; returns the height it takes.
+    int parrafo(int x, int y, int ancho, const QString &texto, const FuenteTexto &fuente);
     // A black bar one unit high; returns 1.
     int regla(int x, int y, int ancho);
     void recuadro(int x, int y, int ancho, int alto);
@@ -37,8 +38,9 @@ private:
 
 // Lays formatted receipt lines from (izquierda + 15, arriba), each line under
 // the previous one: a rule 1 unit high and ancho wide, the concept table, or
-// a label at its own size (tamanioBase when it has none), bold and italic as
-// marked. Returns the y below the last line.
+// a paragraph at its own size (tamanioBase when it has none), bold and italic
+// as marked. A line wider than ancho wraps rather than losing the end of an
+// amount in words. Returns the y below the last line.
 int armarTextoReciboT2(Pagina &pagina, const ListaTextoReciboFormato &lineas, int ancho, int izquierda, int arriba,
                        const std::vector<TClaveValorS> &tablaConceptos, int tamanioBase);
 

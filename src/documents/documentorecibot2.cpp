@@ -17,8 +17,9 @@ FuenteTexto fuente(double puntos, bool negrita = false)
 }
 
 // Format 1: captions and rules of the form, the values beside them.
-void cuerpoFormato1(LienzoReporte &lienzo, const ReciboT2 &r, const PosicionesRecibo &p, int tamanoLetra)
+void cuerpoFormato1(Pagina &pagina, const ReciboT2 &r, const PosicionesRecibo &p, int tamanoLetra)
 {
+    LienzoReporte lienzo(pagina);
     const int x = p.izquierda;
     const int y = p.arriba;
     const int ancho = p.derecha + 30;
@@ -33,9 +34,8 @@ void cuerpoFormato1(LienzoReporte &lienzo, const ReciboT2 &r, const PosicionesRe
     campo(x, y + 50, std::max(0, mitad - 92), QStringLiteral("I.V.A.:"), r.iva);
     campo(x + mitad, y + 50, std::max(0, p.derecha - mitad - 88), QStringLiteral("C.U.I.T.:"), r.cuit);
     lienzo.regla(x, y + 72, ancho);
-    const int yDetalle = y + 80;
-    lienzo.bloque(x, yDetalle, ancho, std::max(0, p.abajo - yDetalle - 4), r.detalle,
-                  fuente(tamanoLetra > 0 ? tamanoLetra : 9));
+    // The detail's first line 80 below the top, aligned with the captions.
+    armarTextoReciboT2(pagina, r.lineas, ancho, x - 15, y + 74, r.conceptos, tamanoLetra > 0 ? tamanoLetra : 9);
 }
 
 // The signature block: rules across the form at Abajo and Abajo + 80, the
@@ -54,6 +54,12 @@ void pie(LienzoReporte &lienzo, const ReciboT2 &r, int x, int abajo, int anchoRe
 }
 
 }  // namespace
+
+void ReciboT2::fijarDetalle(const QString &texto, const ContextoRecibo &contexto)
+{
+    lineas = separarLineasFormato(texto);
+    conceptos = armarTablaConceptos(contexto);
+}
 
 QString ReciboT2::textoTotal(const QString &simbolo, Monto importe)
 {
@@ -74,7 +80,7 @@ std::unique_ptr<DocumentoPaginas> DocumentoReciboT2(const ReciboT2 &recibo, cons
             pie(lienzo, recibo, p.izquierda + 15, p.abajo, p.derecha, std::max(0, p.derecha - 350),
                 p.izquierda + p.derecha - 240, p.izquierda + p.derecha - 140);
     } else {
-        cuerpoFormato1(lienzo, recibo, p, tamanoLetra);
+        cuerpoFormato1(pagina, recibo, p, tamanoLetra);
         if (recibo.pie)
             pie(lienzo, recibo, p.izquierda, p.abajo, p.derecha + 30, std::min(250, p.derecha / 2),
                 p.izquierda + p.derecha - 215, p.izquierda + p.derecha - 110);

@@ -13,8 +13,10 @@
 namespace tenvora {
 
 // Every field of an official receipt printed on the office's pre-printed
-// forms (T2). Format 1 prints the detail as one block of text; format 2
-// lays the formatted template line by line with its concept table.
+// forms (T2). Format 1 fills the form's name, address, IVA and CUIT boxes
+// and lays the detail under them; format 2 lays only the detail. Either way
+// the detail is the formatted template line by line, its markers drawn as
+// sizes, styles, rules and the concept table, never printed as typed.
 struct ReciboT2 {
     int formato = 1;
     QString fecha;  // as printed: "FECHA: 15/04/2024", or just the date
@@ -22,11 +24,14 @@ struct ReciboT2 {
     QString direccion;
     QString iva;
     QString cuit;
-    QString detalle;
     QString total;  // "$  85000.00"
-    ListaTextoReciboFormato lineas;  // format 2
-    std::vector<TClaveValorS> conceptos;  // format 2
+    ListaTextoReciboFormato lineas;
+    std::vector<TClaveValorS> conceptos;
     bool pie = true;  // the signature block at Abajo
+
+    // The detail from the receipt's substituted text and the row's concept
+    // table; raises ErrorConversion for a size marker that cannot be read.
+    void fijarDetalle(const QString &texto, const ContextoRecibo &contexto);
 
     // "$  85000.00": symbol, two blanks, two decimals.
     static QString textoTotal(const QString &simbolo, Monto importe);

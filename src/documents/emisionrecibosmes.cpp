@@ -257,8 +257,9 @@ std::optional<ReciboEmitido> EmisionRecibosMes::inquilinoT2(ContextoRecibo &c, c
     recibo.fecha = m_config.palabraFecha(false) ? QStringLiteral("FECHA: ") + fecha : fecha;
     CompletarPersonaReciboT2(recibo, c.inquilino);
     recibo.total = ReciboT2::textoTotal(c.contrato.moneda_simbolo, monto);
-    recibo.detalle = TextoReciboImpreso(m_config, c, PlantillaRecibo::T2Inquilino, monto, honorarios,
-                                        ListadoTasasPresentadas(m_modulo.db(), m_config, c), false);
+    recibo.fijarDetalle(TextoReciboImpreso(m_config, c, PlantillaRecibo::T2Inquilino, monto, honorarios,
+                                           ListadoTasasPresentadas(m_modulo.db(), m_config, c), false),
+                        c);
     const auto documento = DocumentoReciboT2(recibo, m_config.posicionesInquilino, m_config.tamanoLetraT2);
     if (!mostrar(*documento))
         return std::nullopt;

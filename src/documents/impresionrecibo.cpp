@@ -179,11 +179,10 @@ void ImpresionRecibo::aceptar()
 {
     const bool propietario = paraPropietario();
     ReciboT2 reciboT2;
-    if (m_familia == FamiliaRecibo::T2 && !propietario && m_config.formatoT2Inquilino == 2) {
+    if (m_familia == FamiliaRecibo::T2) {
         // A size marker that cannot be read stops here, before anything is written.
-        reciboT2.formato = 2;
-        reciboT2.lineas = separarLineasFormato(m_dialogo.detalle);
-        reciboT2.conceptos = armarTablaConceptos(m_contexto);
+        reciboT2.formato = !propietario && m_config.formatoT2Inquilino == 2 ? 2 : 1;
+        reciboT2.fijarDetalle(m_dialogo.detalle, m_contexto);
     }
     BaseDatos &db = m_modulo.db();
     {
@@ -207,7 +206,6 @@ void ImpresionRecibo::aceptar()
         reciboT2.direccion = m_dialogo.direccion;
         reciboT2.iva = m_dialogo.iva;
         reciboT2.cuit = m_dialogo.cuit;
-        reciboT2.detalle = m_dialogo.detalle;
         reciboT2.total = m_dialogo.total;
         m_documento = DocumentoReciboT2(reciboT2, m_config.posicionesT2(propietario), m_config.tamanoLetraT2);
         return;

@@ -92,5 +92,28 @@ TEST(DisposicionRecibo, LineasUnaDebajoDeLaOtra)
     EXPECT_EQ(c[12].rect.y(), yTabla + altoTabla);
 }
 
+// A line wider than the form goes on below instead of losing its end (the
+// amount in words is the part that would be lost); a line that fits stays one
+// label high.
+TEST(DisposicionRecibo, LineaLargaSigueDebajo)
+{
+    using T = TTextoReciboFormato::Tipo;
+    const QString larga = QStringLiteral("la suma de pesos: ......... $ 104750.5 (CIENTO CUATRO MIL SETECIENTOS "
+                                         "CINCUENTA CON 50/100)");
+    const ListaTextoReciboFormato lineas{{larga, T::Texto, 0, false, false},
+                                         {QStringLiteral("Después"), T::Texto, 0, false, false}};
+    Pagina pagina;
+    armarTextoReciboT2(pagina, lineas, 400, 0, 0, {}, 10);
+    const std::vector<Colocado> c = colocados(pagina);
+    ASSERT_EQ(c.size(), 2u);
+    const int alto10 = LienzoReporte::altoEtiqueta(10);
+    EXPECT_EQ(c[0].texto, larga);
+    EXPECT_EQ(c[0].rect.width(), 400);
+    EXPECT_EQ(c[0].rect.height(), 2 * alto10);
+    EXPECT_TRUE(std::get<Etiqueta>(pagina.elementos()[0]).ajustarLineas);
+    EXPECT_EQ(c[1].rect, QRect(15, 6 + 2 * alto10, 400, alto10));
+    EXPECT_FALSE(std::get<Etiqueta>(pagina.elementos()[1]).ajustarLineas);
+}
+
 }  // namespace
 }  // namespace tenvora

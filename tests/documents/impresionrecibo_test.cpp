@@ -232,8 +232,11 @@ TEST_F(ImpresionReciboTest, ReciboT2DelInquilino)
     EXPECT_EQ(db().valor("SELECT recibo_numero FROM configuracion").toInt(), 41);
     const QString impreso = textos(*r);
     for (const char *esperado : {"FECHA: 15/04/2024", "Señor (es):", "Peña Íñigo", "I.V.A.:", "Responsable Inscripto",
-                                 "TOTAL:", "$  100000.00"})
+                                 "Conceptos|Montos|Alquiler|$ 100000.00", "TOTAL:", "$  100000.00"})
         EXPECT_TRUE(impreso.contains(QString::fromUtf8(esperado))) << esperado;
+    // The pre-made text's rule and concept table are drawn on the form, not printed as typed.
+    EXPECT_FALSE(impreso.contains("%linea-horizontal%"));
+    EXPECT_FALSE(impreso.contains("%tabla-conceptos%"));
     EXPECT_EQ(historial().last(), QStringLiteral("Impresion Recibo T2 202404|%1|%2").arg(c).arg(fila));
     EXPECT_EQ(dato(fila, "fecha_pago_inquilino"), "20240415");
     EXPECT_TRUE(r->archivoPdf().endsWith("_ReciboT2.pdf"));

@@ -1,6 +1,5 @@
 #include "documents/ui/tfvistaprevia.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/documento.h"
 #include "documents/exportadorpdf.h"
@@ -10,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -127,6 +128,10 @@ TFVistaPrevia::~TFVistaPrevia() = default;
 bool TFVistaPrevia::mostrar(const Documento &documento, QWidget *padre, const std::function<int(QDialog &)> &ejecutar)
 {
     TFVistaPrevia vista(documento, padre);
+    // The free area of the screen first: without a window manager to
+    // maximise it (a bare X server) the window still fills the screen.
+    if (const QScreen *pantalla = padre ? padre->screen() : QGuiApplication::primaryScreen())
+        vista.setGeometry(pantalla->availableGeometry());
     vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
     if (ejecutar)
         ejecutar(vista);
