@@ -1,6 +1,7 @@
 #include "cli/tenvoracli.h"
 
 #include "core/reloj.h"
+#include "core/textos.h"
 #include "documents/emisionrecibosmes.h"
 #include "documents/impresionrecibo.h"
 #include "documents/oficinarecibos.h"
@@ -78,7 +79,7 @@ TEST_F(ReciboCliTest, PreguntaSinSiRechazaYNoEscribe)
     const qint64 fila = pago(c, "202404", 4, "100000", "60000");
     const Corrida no = correr({"recibo", QString::number(fila), "--para", "inquilino"});
     EXPECT_EQ(no.estado, 1);
-    EXPECT_EQ(no.errores.trimmed(), ImpresionRecibo::kMontoMenor.trimmed());
+    EXPECT_EQ(no.errores.trimmed(), NormalizarSaltos(ImpresionRecibo::kMontoMenor));
     EXPECT_TRUE(no.salida.isEmpty());
     EXPECT_TRUE(historial().isEmpty());
     EXPECT_TRUE(pdfs().isEmpty());
