@@ -272,12 +272,25 @@ TEST_F(ImpresionReciboTest, ReciboDeHonorariosSegunElTipoDelPropietario)
     EXPECT_TRUE(t1->dialogo().texto.contains("$ 6050 (SEIS MIL CINCUENTA)"));
     EXPECT_TRUE(t1->dialogo().texto.startsWith("Recibí del Sr/a: ......... Fernández, María"));
 
+    EXPECT_EQ(t1->numero(), std::nullopt);
+    EXPECT_EQ(dato(fila, "fecha_pago_propietario"), "20240415");
+    EXPECT_EQ(historial().last(), QStringLiteral("Impresion Recibo T1 202404|%1|%2").arg(c).arg(fila));
+    EXPECT_TRUE(t1->archivoPdf().contains(QStringLiteral("_2_%1_202404_").arg(fila)));
+    EXPECT_TRUE(t1->archivoPdf().endsWith("_ReciboT1.pdf"));
+
     db().ejecutar("UPDATE contratos SET tipo_recibo_propietario = 6");
+    db().ejecutar("UPDATE liquidaciones SET fecha_pago_propietario = ''");
     std::unique_ptr<ImpresionRecibo> t2 = imprimir(fila, Pedido::Honorarios);
     ASSERT_TRUE(t2);
     EXPECT_EQ(t2->familia(), FamiliaRecibo::T2);
     EXPECT_EQ(t2->dialogo().senor, "Fernández María");
     EXPECT_EQ(t2->dialogo().total, "$  6050.00");
+    EXPECT_EQ(dato(fila, "fecha_pago_propietario"), "20240415");
+    EXPECT_EQ(historial().last(), QStringLiteral("Impresion Recibo T2 202404|%1|%2").arg(c).arg(fila));
+    EXPECT_TRUE(t2->archivoPdf().contains(QStringLiteral("_2_%1_202404_").arg(fila)));
+    EXPECT_TRUE(t2->archivoPdf().endsWith("_ReciboT2.pdf"));
+    EXPECT_EQ(pdfs().size(), 2);
+    EXPECT_EQ(db().valor("SELECT recibo_numero FROM configuracion").toInt(), 41);  // owners' receipts take no number
 
     for (int tipo : {1, 4, 7}) {
         avisos.avisos.clear();
