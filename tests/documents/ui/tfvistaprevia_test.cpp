@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,22 +92,28 @@ TEST_F(VistaPreviaTest, ZoomCambiaElTamanioDeLaPagina)
     EXPECT_LT(vista.imagenActual().width(), 2 * ancho100);
 }
 
-// Opened maximised as every receipt is, the page fills the visible width at
-// once and every button shows its whole caption, even with the office's
-// style sheet (padded buttons with a minimum width).
+// Opened as every receipt is, the window covers the screen's free area even
+// before a window manager maximises it (a bare X server has none), the page
+// fills the visible width at once and every button shows its whole caption,
+// even with the office's style sheet (padded buttons with a minimum width).
 TEST_F(VistaPreviaTest, AbreMaximizadaAlAnchoDePaginaConLosTitulosEnteros)
 {
     qApp->setStyleSheet(QStringLiteral("QPushButton { padding: 6px 16px; min-width: 64px; }"));
-    TFVistaPrevia vista(*informe, nullptr, &avisos);
-    vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
-    vista.show();
-    QCoreApplication::processEvents();
-    const QScrollArea *area = vista.findChild<QScrollArea *>();
-    ASSERT_TRUE(area);
-    EXPECT_GT(area->viewport()->width(), 600);
-    EXPECT_NEAR(vista.imagenActual().deviceIndependentSize().width(), area->viewport()->width() - 24, 2);
-    for (const QPushButton *b : vista.findChildren<QPushButton *>())
-        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    int vistas = 0;
+    TFVistaPrevia::mostrar(*informe, nullptr, [&](QDialog &dialogo) {
+        ++vistas;
+        auto &vista = static_cast<TFVistaPrevia &>(dialogo);
+        EXPECT_EQ(vista.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        vista.show();
+        QCoreApplication::processEvents();
+        const QScrollArea *area = vista.findChild<QScrollArea *>();
+        EXPECT_GT(area->viewport()->width(), 600);
+        EXPECT_NEAR(vista.imagenActual().deviceIndependentSize().width(), area->viewport()->width() - 24, 2);
+        for (const QPushButton *b : vista.findChildren<QPushButton *>())
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        return QDialog::Accepted;
+    });
+    EXPECT_EQ(vistas, 1);
     qApp->setStyleSheet(QString());
 }
 
