@@ -76,6 +76,7 @@ void registrarComandosOficina(TenvoraCli &cli);
 void registrarComandosRegistros(TenvoraCli &cli);
 void registrarComandosLiquidaciones(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
+void registrarComandosRecibos(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);
