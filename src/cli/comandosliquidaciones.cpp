@@ -34,21 +34,6 @@ double importeJson(Monto monto)
     return monto.redondeado(2).aDouble();
 }
 
-// A record's number from the command line; que names it in the message.
-qint64 numeroDe(const QString &texto, const QString &que)
-{
-    bool ok = false;
-    const qint64 id = texto.toLongLong(&ok);
-    if (!ok)
-        throw ErrorUso(QStringLiteral("El número de %1 debe ser un entero: \"%2\".").arg(que, texto));
-    return id;
-}
-
-qint64 idContrato(const QString &texto)
-{
-    return numeroDe(texto, QStringLiteral("contrato"));
-}
-
 QString periodo(const QString &texto)
 {
     static const QRegularExpression forma(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
@@ -187,29 +172,6 @@ void proyeccion(BaseDatos &db, const QString &desde, const QString &hasta, const
                 {{QStringLiteral(":desde"), desde}, {QStringLiteral(":hasta"), hasta}},
                 [&](const QSqlQuery &q) { emitir(escritor.fila(q)); });
     BorrarLiquidacionesTemporal(db, kTablaProyeccion);
-}
-
-// Runs a command on the office's data module; a date or amount that cannot
-// be read is refused with its message.
-template <typename Funcion>
-QJsonValue conModulo(Funcion funcion)
-{
-    TDModule1 modulo;
-    QString error;
-    if (!modulo.abrir(Oficina::archivoIni(), &error))
-        throw ErrorRechazo(error);
-    try {
-        return QJsonValue(funcion(modulo));
-    } catch (const ErrorConversion &e) {
-        throw ErrorRechazo(e.mensaje());
-    }
-}
-
-// The same on the office's database.
-template <typename Funcion>
-QJsonValue enLaOficina(Funcion funcion)
-{
-    return conModulo([&funcion](TDModule1 &modulo) { return funcion(modulo.db()); });
 }
 
 // Payments ---------------------------------------------------------------------

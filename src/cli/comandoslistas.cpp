@@ -87,15 +87,7 @@ void registrarComandosListas(TenvoraCli &cli)
                 [](QStringList argumentos) {
                     const FiltroContratos filtro = filtroDe(argumentos);
                     sinArgumentosRestantes(argumentos);
-                    TDModule1 modulo;
-                    QString error;
-                    if (!modulo.abrir(Oficina::archivoIni(), &error))
-                        throw ErrorRechazo(error);
-                    try {
-                        return QJsonValue(contratos(modulo.db(), filtro));
-                    } catch (const ErrorConversion &e) {
-                        throw ErrorRechazo(e.mensaje());
-                    }
+                    return enLaOficina([&](BaseDatos &db) { return contratos(db, filtro); });
                 });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/dmodule1.h"
+#include "core/errorconversion.h"
+#include "core/oficina.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -76,12 +80,39 @@ void registrarComandosOficina(TenvoraCli &cli);
 void registrarComandosRegistros(TenvoraCli &cli);
 void registrarComandosLiquidaciones(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
+void registrarComandosIndices(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);
 // Takes "--nombre valor"; empty when absent. A flag without its value is wrong usage.
 QString tomarValor(QStringList &argumentos, const QString &nombre);
+// A record's number from the command line; que names it in the message.
+qint64 numeroDe(const QString &texto, const QString &que);
+qint64 idContrato(const QString &texto);
 // Refuses any argument left over.
 void sinArgumentosRestantes(const QStringList &argumentos);
+
+// Runs a command on the office's data module; a date or amount that cannot
+// be read is refused with its message.
+template <typename Funcion>
+QJsonValue conModulo(Funcion funcion)
+{
+    TDModule1 modulo;
+    QString error;
+    if (!modulo.abrir(Oficina::archivoIni(), &error))
+        throw ErrorRechazo(error);
+    try {
+        return QJsonValue(funcion(modulo));
+    } catch (const ErrorConversion &e) {
+        throw ErrorRechazo(e.mensaje());
+    }
+}
+
+// The same on the office's database.
+template <typename Funcion>
+QJsonValue enLaOficina(Funcion funcion)
+{
+    return conModulo([&funcion](TDModule1 &modulo) { return funcion(modulo.db()); });
+}
 
 }  // namespace tenvora

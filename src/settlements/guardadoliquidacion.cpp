@@ -98,7 +98,7 @@ QString NotasProximoMes(const TContrato &contrato, const QString &mesPago, const
         if (siguiente != 0)
             notas += QStringLiteral("A partir del próximo mes, el monto de alquiler será de ") + simbolo +
                      QString::number(siguiente) + QLatin1Char('\r');
-        else if (contrato.usa_icl < 1)
+        else if (CodigoGuardado(contrato.usa_icl) < 1)
             notas += QStringLiteral("El monto de alquiler del próximo mes no está definido.\r");
         else
             notas += QStringLiteral("El monto de alquiler del próximo mes será actualizado por indexación.\r");

@@ -5,8 +5,10 @@
 #include "core/fechas.h"
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
+#include "indexation/ajustefrecuencia.h"
+#include "indexation/contratossinproximacuota.h"
+#include "indexation/informacionindexacion.h"
+#include "indexation/ui/tfindexacionprecios.h"
 #include "records/ui/reportedeudorestasa.h"
 #include "records/ui/tfcontrato.h"
 #include "records/ui/tfinmueble.h"
@@ -29,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -352,9 +355,16 @@ void TFPrincipal::crearMenus()
     utilidades->addSeparator();
     pendiente(utilidades, QStringLiteral("Comprobantes Electrónicos"));
     QMenu *indices = utilidades->addMenu(QStringLiteral("Índices / Indexación"));
-    m_consultarIndices = pendiente(indices, QStringLiteral("Consultar Índices + Calculadora"));
+    m_consultarIndices = indices->addAction(QStringLiteral("Consultar Índices + Calculadora"));
+    ConectarAccion(m_consultarIndices, &QAction::triggered, this, *m_avisador,
+                   [this] { ConsultarIndices(contextoIndices()); });
     indices->addSeparator();
-    m_verAplicarIndices = pendiente(indices, QStringLiteral("Ver y Aplicar Índices"));
+    m_verAplicarIndices = indices->addAction(QStringLiteral("Ver y Aplicar Índices"));
+    ConectarAccion(m_verAplicarIndices, &QAction::triggered, this, *m_avisador,
+                   [this] { VerYAplicarIndices(contextoIndices()); });
+    // Loading the official series does not depend on the office's switches.
+    ConectarAccion(indices->addAction(QStringLiteral("Importar Índices")), &QAction::triggered, this, *m_avisador,
+                   [this] { ImportarIndices(contextoIndices()); });
 
     QMenu *ayuda = barra->addMenu(QStringLiteral(" Ayuda "));
     ConectarAccion(ayuda->addAction(QStringLiteral("Introducción al Tenvora")), &QAction::triggered, this, *m_avisador,
@@ -421,15 +431,14 @@ void TFPrincipal::refrescarOpcionesSistema()
 
 void TFPrincipal::refrescarMenuSistema()
 {
-    // Mass e-mail and the index screens follow their switches once those
-    // screens are part of the program; until then they stay off.
+    // Mass e-mail follows its switch once its screen is part of the
+    // program; until then it stays off.
     constexpr bool emailsMasivosDisponibles = false;
-    constexpr bool indicesDisponibles = false;
     if (m_emailsMasivos)
         m_emailsMasivos->setEnabled(emailsMasivosDisponibles && m_sesion.emailsMasivosHabilitado());
     for (QAction *indice : {m_consultarIndices, m_verAplicarIndices})
         if (indice)
-            indice->setEnabled(indicesDisponibles && m_sesion.indicesHabilitados());
+            indice->setEnabled(m_sesion.indicesHabilitados());
 }
 
 void TFPrincipal::registrarChequeos()
@@ -441,10 +450,16 @@ void TFPrincipal::registrarChequeos()
     agregar(ChequeosDiferidos::Bienvenida, QStringLiteral("Bienvenida"), [this] { chequeoBienvenida(); });
     agregar(ChequeosDiferidos::MensajesInformativos, QStringLiteral("Mensajes informativos"),
             [this] { chequeoMensajesInformativos(); });
-    agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551, [this] { chequeoAvisosUnicos(true); });
-    agregar(ChequeosDiferidos::AvisoIndexacion, AvisosUnicos::kTituloIndexacion, [this] { chequeoAvisosUnicos(false); });
+    agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551, [this] { chequeoAvisoLey27551(); });
+    agregar(ChequeosDiferidos::AvisoIndexacion, InformacionIndexacion::kTitulo, [this] { chequeoAvisoIndexacion(); });
+    agregar(ChequeosDiferidos::AjusteFrecuenciaIndexacion, AjusteFrecuencia::kTitulo,
+            [this] { AjusteFrecuenciaAlIniciar(contextoIndices()); });
     agregar(ChequeosDiferidos::EmailsMasivos, QStringLiteral("Emails Masivos"), [this] { refrescarMenuSistema(); });
     agregar(ChequeosDiferidos::Backup, QStringLiteral("Backup"), [this] { chequeoBackup(); });
+    agregar(ChequeosDiferidos::ContratosSinProximaCuota, ContratosSinProximaCuota::kTitulo,
+            [this] { ContratosSinProximaCuotaAlIniciar(contextoIndices()); });
+    agregar(ChequeosDiferidos::AvisoIndexacionPendiente, QStringLiteral("Indexación pendiente"),
+            [this] { IndexacionPendienteAlIniciar(contextoIndices()); });
 }
 
 void TFPrincipal::showEvent(QShowEvent *evento)
@@ -557,15 +572,29 @@ void TFPrincipal::chequeoMensajesInformativos()
     });
 }
 
-void TFPrincipal::chequeoAvisosUnicos(bool ley27551)
+void TFPrincipal::chequeoAvisoLey27551()
+{
+    if (!AvisosUnicos(m_sesion.config, FechaHoy()).tomarLey27551())
+        return;
+    TFMensajeInformativo ventana(AvisosUnicos::kTituloLey27551, AvisosUnicos::kTituloLey27551,
+                                 AvisosUnicos::textoLey27551(), {}, this);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::chequeoAvisoIndexacion()
 {
     const AvisosUnicos avisos(m_sesion.config, FechaHoy());
-    if (ley27551 ? !avisos.tomarLey27551() : !avisos.tomarIndexacion())
+    if (!avisos.mostrarIndexacion())
         return;
-    const QString titulo = ley27551 ? AvisosUnicos::kTituloLey27551 : AvisosUnicos::kTituloIndexacion;
-    TFMensajeInformativo ventana(titulo, titulo, ley27551 ? AvisosUnicos::textoLey27551() : AvisosUnicos::textoIndexacion(),
-                                 {}, this);
+    TFIndexacionPrecios ventana(this);
     ejecutarDialogo(ventana);
+    avisos.recordarIndexacion(ventana.noVolverAMostrar()->isChecked());
+}
+
+ContextoPantallasIndices TFPrincipal::contextoIndices()
+{
+    return {m_sesion.modulo().db(), m_sesion.opcionesSistema, this, *m_avisador,
+            [this](QDialog &d) { return ejecutarDialogo(d); }};
 }
 
 void TFPrincipal::chequeoBackup()

@@ -2,6 +2,7 @@
 
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/modaltemp.h"
+#include "indexation/ui/pantallasindices.h"
 #include "shell/chequeosdiferidos.h"
 #include "shell/sesionprincipal.h"
 
@@ -84,7 +85,9 @@ private:
 
     void chequeoBienvenida();
     void chequeoMensajesInformativos();
-    void chequeoAvisosUnicos(bool ley27551);
+    void chequeoAvisoLey27551();
+    void chequeoAvisoIndexacion();
+    ContextoPantallasIndices contextoIndices();
     void chequeoBackup();
 
     void abrirCalculadora();

@@ -122,7 +122,7 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     QMenu *emails = submenu(utilidades->actions(), "Envío de Emails");
     EXPECT_EQ(entradas(emails), (QStringList{"Feliz año", "Otro..."}));
     EXPECT_EQ(entradas(submenu(utilidades->actions(), "Índices / Indexación")),
-              (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices"}));
+              (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices", "Importar Índices"}));
 
     // Entries whose screens are not in this version are there but off.
     EXPECT_FALSE(accion(utilidades, "Emails Masivos")->isEnabled());
@@ -182,7 +182,8 @@ TEST_F(TFPrincipalTest, PrimeraMuestraChequeosYCierreEnElHistorial)
     auto ventana = crear();
     EXPECT_EQ(ventana->chequeos().nombres(),
               (QStringList{"Bienvenida", "Mensajes informativos", "Ley de Alquileres - 27551", "Indexación de precios",
-                           "Emails Masivos", "Backup"}));
+                           "Ajuste Frecuencia Indexación", "Emails Masivos", "Backup", "Contratos sin próxima cuota/monto",
+                           "Indexación pendiente"}));
     EXPECT_TRUE(acciones().isEmpty());
     ventana->show();
     QApplication::processEvents();
@@ -202,6 +203,40 @@ TEST_F(TFPrincipalTest, PrimeraMuestraChequeosYCierreEnElHistorial)
     ventana.reset();
     ASSERT_EQ(acciones().size(), 2);
     EXPECT_TRUE(acciones().at(1).startsWith(QStringLiteral("Cierre sistema - DB: ")));
+}
+
+// The index checks at start-up: a manual contract without next month's rent,
+// and an ICL contract whose next range the series already covers.
+TEST_F(TFPrincipalTest, ChequeosDeIndicesAlIniciar)
+{
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion_sistema SET valor = '1' WHERE campo = 'usa_icl_automatico'"));
+    const auto contrato = [&](int usaIcl, int frecuencia) {
+        const qint64 id = o.db().insertar(
+            QStringLiteral("INSERT INTO contratos (codigo_interno, fecha_comienzo, fecha_vencimiento, usa_icl, "
+                           "frecuencia_indexacion) VALUES ('7', '20240601', '20270531', :icl, :f)"),
+            {{QStringLiteral(":icl"), usaIcl}, {QStringLiteral(":f"), frecuencia}});
+        o.db().insertar(QStringLiteral("INSERT INTO precios_alquiler (idcontrato, cuota_desde, cuota_hasta, monto_alquiler,"
+                                       " monto_inicial, descuentos) VALUES (:id, 1, 12, 1000, 1000, 0)"),
+                        {{QStringLiteral(":id"), id}});
+    };
+    contrato(0, 0);
+    contrato(1, 12);
+    o.db().ejecutar(QStringLiteral("INSERT INTO indice_contratos_locacion (fecha, valor) VALUES ('20240601', 10), "
+                                   "('20250531', 12)"));
+
+    auto ventana = crear();
+    EXPECT_TRUE(accion(submenu(submenu(ventana->menuBar()->actions(), " Utilidades ")->actions(), "Índices / Indexación"),
+                       "Ver y Aplicar Índices")
+                    ->isEnabled());
+    ventana->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos, (QStringList{"Contratos sin próxima cuota/monto", "Indexación - ICL"}));
+    const QStringList avisos = o.avisador.textos();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos.at(0).contains("Hay contratos que NO tienen próxima cuota/monto definido."));
+    EXPECT_TRUE(avisos.at(1).contains("  * ICL - (Índice Contratos Locacion)\r\n"));
 }
 
 TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
