@@ -25,7 +25,7 @@ protected:
 
     QString archivo(const QString &nombre, const char *texto)
     {
-        const QString ruta = oficina.oficina.ruta(nombre);
+        const QString ruta = oficina.ruta(nombre);
         QFile f(ruta);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(texto);
@@ -98,7 +98,7 @@ TEST_F(IndicesCliTest, ListaProponerYAplicar)
     c = correr({"indexar", QString::number(listo)});
     ASSERT_EQ(c.estado, 0) << c.errores.toStdString();
     EXPECT_EQ(c.json().object(), propuesta);
-    EXPECT_EQ(oficina.filas("precios_alquiler", listo), 1);
+    EXPECT_EQ(oficina.rangos(listo), 1);
 
     c = correr({"indexar", QString::number(listo), "--aplicar"});
     ASSERT_EQ(c.estado, 0) << c.errores.toStdString();
@@ -124,7 +124,7 @@ TEST_F(IndicesCliTest, ListaProponerYAplicar)
         EXPECT_EQ(r.estado, caso.estado);
         EXPECT_TRUE(r.errores.contains(QString::fromUtf8(caso.mensaje), Qt::CaseInsensitive)) << r.errores.toStdString();
     }
-    EXPECT_EQ(oficina.filas("precios_alquiler", listo), 2);
+    EXPECT_EQ(oficina.rangos(listo), 2);
 }
 
 TEST_F(IndicesCliTest, AplicarConUnMesFaltanteSeRechazaSinEscribir)
@@ -137,7 +137,7 @@ TEST_F(IndicesCliTest, AplicarConUnMesFaltanteSeRechazaSinEscribir)
     c = correr({"indexar", QString::number(id), "--aplicar"});
     EXPECT_EQ(c.estado, 1);
     EXPECT_EQ(c.errores, "No se puede generar el nuevo periodo: falta el valor del índice IPC del 01/04/2024.\n");
-    EXPECT_EQ(oficina.filas("precios_alquiler", id), 1);
+    EXPECT_EQ(oficina.rangos(id), 1);
 }
 
 TEST_F(IndicesCliTest, CalcularDevuelveLasFilasOElMensajeDeLaCalculadora)

@@ -5,7 +5,7 @@
 #include "documents/membretes.h"
 #include "documents/planillainmueble.h"
 #include "records/cargacontratos.h"
-#include "records/contratosprueba.h"
+#include "support/datos/datosprueba.h"
 #include "records/detalleperiodosalquiler.h"
 #include "settlements/saldocontrato.h"
 #include "support/oficinaprueba.h"
@@ -17,18 +17,17 @@
 namespace tenvora {
 namespace {
 
-using prueba::OficinaPrueba;
 
 class PlanillaInmuebleTest : public ::testing::Test {
 protected:
-    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
+    prueba::OficinaDatos oficina;
 };
 
 TEST_F(PlanillaInmuebleTest, PeriodosConElEncabezadoDeLaOficina)
 {
-    const qint64 id = prueba::insertarContrato(oficina.db(), "20240131", "20260130", {}, "120");
-    prueba::insertarRango(oficina.db(), id, 1, 12, 185000);
-    prueba::insertarRango(oficina.db(), id, 13, 24, 240500, 500);
+    const qint64 id = oficina.contrato({.codigo = "120", .comienzo = "20240131", .vencimiento = "20260130"}, 0);
+    oficina.rango(id, 1, 12, 185000);
+    oficina.rango(id, 13, 24, 240500, 500);
     Membretes(oficina.db(), Cifrador::deLaOficina())
         .GuardarMembrete(Membretes::kGeneral,
                          QStringLiteral("{\\rtf1\\ansi {\\b Inmobiliaria Palermo}\\par Av. Santa Fe 3100 - CABA\\par}"));

@@ -83,7 +83,7 @@ TEST(ImportadorIndices, AgregaLoNuevoYAvisaLoDistintoSinPisarlo)
 {
     OficinaIndices oficina;
     oficina.valores(TipoIndice::ICL, {{"20240301", 4.56}, {"20240302", 4.57}});
-    const QString archivo = oficina.oficina.ruta("icl.csv");
+    const QString archivo = oficina.ruta("icl.csv");
     const auto escribir = [&](const char *texto) {
         QFile f(archivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -114,7 +114,7 @@ TEST(ImportadorIndices, AgregaLoNuevoYAvisaLoDistintoSinPisarlo)
     EXPECT_THROW(ImportadorIndices::importar(oficina.db(), TipoIndice::ICL, archivo), ErrorConversion);
     EXPECT_EQ(guardados(), esperados);
     try {
-        ImportadorIndices::importar(oficina.db(), TipoIndice::ICL, oficina.oficina.ruta("no-existe.csv"));
+        ImportadorIndices::importar(oficina.db(), TipoIndice::ICL, oficina.ruta("no-existe.csv"));
         ADD_FAILURE() << "no se rechazó";
     } catch (const ErrorConversion &e) {
         EXPECT_TRUE(e.mensaje().startsWith("No se puede leer el archivo")) << e.mensaje().toStdString();

@@ -115,7 +115,7 @@ TEST_F(PropuestaIndexacionTest, UnMesFaltanteNoSeAplicaYSeNombra)
         EXPECT_FALSE(p.aplicable());
         EXPECT_EQ(p.motivoNoAplicable(), QString::fromUtf8(mensaje));
         EXPECT_EQ(AplicarIndexacion(oficina.db(), p), QString::fromUtf8(mensaje));
-        EXPECT_EQ(oficina.filas("precios_alquiler", id), 1);
+        EXPECT_EQ(oficina.rangos(id), 1);
 
         // The screen says the same on "Aceptar" instead of closing silently.
         prueba::AvisadorGrabador avisos;
@@ -140,7 +140,7 @@ TEST_F(PropuestaIndexacionTest, AceptarEscribeUnRangoUnaSolaVez)
     EXPECT_EQ(AplicarIndexacion(oficina.db(), p),
               "Los rangos de alquiler del contrato cambiaron desde que se calculó el nuevo periodo. Vuelva a abrir la "
               "indexación.");
-    EXPECT_EQ(oficina.filas("precios_alquiler", id), 2);
+    EXPECT_EQ(oficina.rangos(id), 2);
     // And the next proposal waits for a later ICL.
     EXPECT_EQ(EvaluarIndexacion(*c, *CargarSerie(oficina.db(), TipoIndice::ICL)), EstadoIndexacion::SerieIncompleta);
 }
@@ -173,7 +173,7 @@ TEST_F(PropuestaIndexacionTest, LaPantallaMuestraLosRangosConElProximoAlFinal)
     EXPECT_EQ(avisos.textos().first(),
               "Si continúa con la cancelación, dejará SIN actualizar este contrato usando ICL?\r\nEl contrato quedará sin "
               "cambios.\r\n\r\n¿Seguro desea cancelar?");
-    EXPECT_EQ(oficina.filas("precios_alquiler", id), 2);
+    EXPECT_EQ(oficina.rangos(id), 2);
 }
 
 TEST_F(PropuestaIndexacionTest, UnContratoQueNoEstaListoNoTienePropuesta)

@@ -4,7 +4,6 @@
 #include "records/cargacontratos.h"
 #include "records/tasacontrato.h"
 #include "records/textoseditorcontrato.h"
-#include "contratosprueba.h"
 #include "editorcontratoprueba.h"
 #include "support/avisadorgrabador.h"
 
@@ -402,7 +401,7 @@ TEST_F(EditorContratoTest, NewContractIsWrittenWhole)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato WHERE idcontrato = :id"),
                      {{QStringLiteral(":id"), id}}),
               1);
-    EXPECT_EQ(historial(), QStringList{QStringLiteral("Alta Contrato. ID=%1").arg(id)});
+    EXPECT_EQ(acciones(), QStringList{QStringLiteral("Alta Contrato. ID=%1").arg(id)});
     EXPECT_EQ(contar(QStringLiteral("SELECT idcontrato FROM historial_acciones")), id);
 
     // Saving again updates the same contract.
@@ -449,7 +448,7 @@ TEST_F(EditorContratoTest, EditingLoadsEveryBoxAndWritesItBack)
     EXPECT_EQ(c->notas, QStringLiteral("notas de otra pantalla"));
     EXPECT_EQ(c->resaltar, 2);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato")), 1);
-    EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Contrato. ID=%1").arg(id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Modificacion Contrato. ID=%1").arg(id));
 
     editor.cajas.alarmaActiva = true;
     ASSERT_EQ(editor.aceptar(avisador), Resultado::Guardado);
@@ -459,8 +458,8 @@ TEST_F(EditorContratoTest, EditingLoadsEveryBoxAndWritesItBack)
 TEST_F(EditorContratoTest, NewStartRenumbersTheSettlements)
 {
     const qint64 id = contratoGuardado(QStringLiteral("8"), QStringLiteral("20240101"), QStringLiteral("20241231"));
-    prueba::insertarRango(db(), id, 1, 12, 1000);
-    const qint64 marzo = prueba::insertarLiquidacion(db(), id, QStringLiteral("202403"), 3);
+    rango(id, 1, 12, 1000);
+    const qint64 marzo = mesLiquidado(id, QStringLiteral("202403"), 3);
     EditorContrato editor(modulo, contexto(), EditorContrato::Modo::Modificacion, id);
     editor.cajas.fechaComienzo = QStringLiteral("01/02/2024");
     ASSERT_EQ(editor.aceptar(avisador), Resultado::Guardado) << avisador.textos().join('|').toStdString();
@@ -471,9 +470,9 @@ TEST_F(EditorContratoTest, NewStartRenumbersTheSettlements)
 TEST_F(EditorContratoTest, RenewalWarningWhenBothDatesChangeOnAContractWithThreeSettlements)
 {
     const qint64 id = contratoGuardado(QStringLiteral("8"), QStringLiteral("20240101"), QStringLiteral("20241231"));
-    prueba::insertarRango(db(), id, 1, 12, 1000);
+    rango(id, 1, 12, 1000);
     for (const char *mes : {"202401", "202402", "202403"})
-        prueba::insertarLiquidacion(db(), id, QString::fromLatin1(mes), 0);
+        mesLiquidado(id, QString::fromLatin1(mes), 0);
 
     EditorContrato soloFin(modulo, contexto(), EditorContrato::Modo::Modificacion, id);
     EXPECT_EQ(soloFin.liquidacionesAlAbrir(), 3);
@@ -503,7 +502,7 @@ TEST_F(EditorContratoTest, FailureMidSaveKeepsTheOldRangesAndServices)
     ASSERT_EQ(nuevo->aceptar(avisador), Resultado::Guardado);
     const qint64 id = nuevo->idcontrato();
     const qint64 otro = contratoGuardado(QStringLiteral("55"));
-    const QStringList historialAntes = historial();
+    const QStringList historialAntes = acciones();
 
     struct Caso {
         const char *nombre;
@@ -545,7 +544,7 @@ TEST_F(EditorContratoTest, FailureMidSaveKeepsTheOldRangesAndServices)
         EXPECT_EQ(servicios.front().numerosMeses().size(), 12);
         EXPECT_EQ(obtenerContrato(db(), otro)->codigo_interno, QStringLiteral("55"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato")), 0);
-        EXPECT_EQ(historial(), historialAntes);
+        EXPECT_EQ(acciones(), historialAntes);
         db().ejecutar(QStringLiteral("DROP TRIGGER falla"));
     }
 }
@@ -558,7 +557,7 @@ TEST_F(EditorContratoTest, FailedNewContractLeavesNothingAndCanBeSavedAgain)
     EXPECT_EQ(editor->aceptar(avisador), Resultado::Error);
     EXPECT_EQ(editor->idcontrato(), 0);
     EXPECT_EQ(contratos(), 0);
-    EXPECT_TRUE(historial().isEmpty());
+    EXPECT_TRUE(acciones().isEmpty());
     db().ejecutar(QStringLiteral("DROP TRIGGER falla"));
     ASSERT_EQ(editor->aceptar(avisador), Resultado::Guardado);
     EXPECT_EQ(contratos(), 1);

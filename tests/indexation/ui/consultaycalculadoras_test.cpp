@@ -143,7 +143,7 @@ TEST_F(ConsultaYCalculadorasTest, VentanasChicasDelModulo)
         "Cómo se realiza el cálculo?\n(ICL Actualización / ICL inicial) * (Monto Inicial) = [Valor Calculado]"));
 
     // "Importar Índices" through its file chooser.
-    const QString archivo = oficina.oficina.ruta("ipc.csv");
+    const QString archivo = oficina.ruta("ipc.csv");
     {
         QFile f(archivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -32,14 +32,10 @@ protected:
     void SetUp() override
     {
         oficina.valores(TipoIndice::ICL, {{"20230301", 4.00}, {"20240229", 9.30}});
-        const qint64 propietario = oficina.db().insertar(
-            QStringLiteral("INSERT INTO personas (idtipopersona, nombre, apellido) VALUES (1, 'Ana', 'Gómez')"));
-        const qint64 inquilino = oficina.db().insertar(
-            QStringLiteral("INSERT INTO personas (idtipopersona, nombre, apellido) VALUES (2, 'Luis', 'Pérez')"));
-        const qint64 inmueble =
-            oficina.db().insertar(QStringLiteral("INSERT INTO inmuebles (idpropietario, calle, numero, piso, depto) "
-                                                 "VALUES (:p, 'Av. Mitre', 1234, '3', 'B')"),
-                                  {{QStringLiteral(":p"), propietario}});
+        const qint64 propietario = oficina.persona({.tipo = 1, .apellido = "Gómez", .nombre = "Ana"});
+        const qint64 inquilino = oficina.persona({.tipo = 2, .apellido = "Pérez", .nombre = "Luis"});
+        const qint64 inmueble = oficina.inmueble(
+            {.propietario = propietario, .calle = "Av. Mitre", .numero = "1234", .piso = "3", .depto = "B"});
         listo = oficina.contrato("20230301", "20260228", TipoIndice::ICL, 12, {{1, 12, 100000}});
         conflicto = oficina.contrato("20230301", "20250831", TipoIndice::ICL, 12, {{1, 12, 90000}});
         oficina.db().ejecutar(QStringLiteral("UPDATE contratos SET idinmueble = :i, idinquilino = :q, codigo_interno_2 = "
@@ -156,7 +152,7 @@ TEST_F(ListaYPropuestaTest, AceptarEscribeYCancelarPreguntaAntes)
         EXPECT_FALSE(ventana.isVisible());
         EXPECT_EQ(ventana.result(), QDialog::Rejected);
         EXPECT_EQ(avisos.textos().size(), 2);
-        EXPECT_EQ(oficina.filas("precios_alquiler", listo), 1);
+        EXPECT_EQ(oficina.rangos(listo), 1);
     }
     TFNuevoPeriodoIndexado ventana = propuesta(listo);
     ventana.show();
@@ -175,7 +171,7 @@ TEST_F(ListaYPropuestaTest, AceptarSinUnValorDelIndiceDiceCualFaltaYNoCierra)
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_EQ(avisos.textos(),
               QStringList{"No se puede generar el nuevo periodo: falta el valor del índice ICL del 01/03/2023."});
-    EXPECT_EQ(oficina.filas("precios_alquiler", listo), 1);
+    EXPECT_EQ(oficina.rangos(listo), 1);
 }
 
 TEST_F(ListaYPropuestaTest, VerYAplicarSinContratosListosLoDice)

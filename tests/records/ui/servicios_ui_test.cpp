@@ -57,7 +57,7 @@ T *hijo(const QWidget &padre, const char *nombre)
 
 class ServiciosUiTest : public ::testing::Test {
 protected:
-    ServiciosUiTest() : config(o.oficina.ruta(QStringLiteral("tenvora.ini")))
+    ServiciosUiTest() : config(o.ruta(QStringLiteral("tenvora.ini")))
     {
         Reloj::fijarHoy(QDate(2024, 5, 20));
         impuestos = CompletarNombresImpuestos(o.db());
@@ -162,8 +162,8 @@ TEST_F(ServiciosUiTest, LimpiarFormulario)
 
 TEST_F(ServiciosUiTest, EditarTasaAltaYBaja)
 {
-    const qint64 contrato = o.contrato(QStringLiteral("3"), 0, 0);
-    const qint64 liquidacion = o.liquidacion(contrato, QStringLiteral("202403"));
+    const qint64 contrato = o.contrato({.codigo = "3", .inmueble = 0, .inquilino = 0, .vencimiento = "20261231"}, 0);
+    const qint64 liquidacion = o.mesLiquidado(contrato, QStringLiteral("202403"));
     TTasa nueva;
     nueva.idtipotasa = 3;
     nueva.idliquidacion = liquidacion;
@@ -183,7 +183,7 @@ TEST_F(ServiciosUiTest, EditarTasaAltaYBaja)
     hijo<QPushButton>(ventana, "aceptar")->click();
     EXPECT_NE(ventana.result(), QDialog::Accepted);
     EXPECT_EQ(avisos.textos(), QStringList{EditorTasaModelo::kFechaInvalida});
-    EXPECT_EQ(o.contar(QStringLiteral("tasas")), 0);
+    EXPECT_EQ(o.contar("SELECT COUNT(*) FROM tasas"), 0);
 
     ventana.fijarFechaElegida(QDate(2024, 3, 18));
     EXPECT_EQ(ventana.cuadroFecha()->text(), QStringLiteral("18/03/2024"));
@@ -206,7 +206,7 @@ TEST_F(ServiciosUiTest, EditarTasaAltaYBaja)
     otra.grupoEstado()->boton(0)->click();
     hijo<QPushButton>(otra, "aceptar")->click();
     EXPECT_EQ(otra.resultado(), EditorTasaModelo::Resultado::Borrada);
-    EXPECT_EQ(o.contar(QStringLiteral("tasas")), 0);
+    EXPECT_EQ(o.contar("SELECT COUNT(*) FROM tasas"), 0);
 }
 
 TEST_F(ServiciosUiTest, PanelDeLosServiciosDelContrato)
@@ -259,7 +259,7 @@ TEST_F(ServiciosUiTest, PanelDeLosServiciosDelContrato)
     }
 
     ASSERT_TRUE(modelo.guardar(o.db(), 8));
-    EXPECT_EQ(o.contar(QStringLiteral("servicios_contrato")), 3);
+    EXPECT_EQ(o.contar("SELECT COUNT(*) FROM servicios_contrato"), 3);
 }
 
 // The debtors of "Agua" over two currencies, and the services of one
@@ -276,7 +276,7 @@ TEST_F(ReportesServiciosTest, DeudoresDesdeElMenu)
 {
     TDModule1 modulo;
     QString error;
-    ASSERT_TRUE(modulo.abrirArchivo(o.oficina.archivoBase(), &error)) << error.toStdString();
+    ASSERT_TRUE(modulo.abrirArchivo(o.archivoBase(), &error)) << error.toStdString();
     QStringList abiertas;
     QStringList textos;
     const bool impreso = MostrarReporteDeudoresTasa(
@@ -325,7 +325,7 @@ TEST_F(ReportesServiciosTest, ServiciosDesdeElMenuSinDatos)
 {
     TDModule1 modulo;
     QString error;
-    ASSERT_TRUE(modulo.abrirArchivo(o.oficina.archivoBase(), &error));
+    ASSERT_TRUE(modulo.abrirArchivo(o.archivoBase(), &error));
     QStringList abiertas;
     MostrarReporteServiciosContrato(modulo, contratos.pesos, impuestos, avisos, nullptr, [&](QDialog &d) {
         abiertas << d.windowTitle();

@@ -1,7 +1,7 @@
 #include "core/basedatos.h"
 #include "documents/informebandas.h"
 #include "records/cargacontratos.h"
-#include "records/contratosprueba.h"
+#include "support/datos/datosprueba.h"
 #include "records/detalleperiodosalquiler.h"
 #include "records/ui/tfdetalleperiodosalquiler.h"
 #include "support/avisadorgrabador.h"
@@ -16,19 +16,18 @@
 namespace tenvora {
 namespace {
 
-using prueba::OficinaPrueba;
 
 class TFDetallePeriodosTest : public ::testing::Test {
 protected:
     TFDetallePeriodosTest()
     {
-        const qint64 id = prueba::insertarContrato(oficina.db(), "20240131", "20260130", {}, "120");
-        prueba::insertarRango(oficina.db(), id, 1, 12, 185000);
-        prueba::insertarRango(oficina.db(), id, 13, 24, 240500, 500);
+        const qint64 id = oficina.contrato({.codigo = "120", .comienzo = "20240131", .vencimiento = "20260130"}, 0);
+        oficina.rango(id, 1, 12, 185000);
+        oficina.rango(id, 13, 24, 240500, 500);
         contrato = *obtenerContrato(oficina.db(), id);
     }
 
-    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
+    prueba::OficinaDatos oficina;
     TContrato contrato;
     prueba::AvisadorGrabador avisos;
 };

@@ -161,6 +161,54 @@ TEST_F(TFNuevaLiquidacionTest, NuevoPagoSeVeSeEditaYSeGuarda)
     EXPECT_EQ(guardada.notasInquilinoManual, "Pagó con \"cheque\"\r\n" + QString(61, QLatin1Char('x')));
 }
 
+TEST_F(TFNuevaLiquidacionTest, CadaBotonAbreLoSuyo)
+{
+    // The items buttons open the list of their own side (1 tenant, 2 owner) and kind (1 additions, 2 discounts).
+    struct Items {
+        const char *boton;
+        int para;
+        int tipo;
+        const char *titulo;
+    };
+    const Items items[] = {{"items11", 1, 1, "Carga de Adicionales"},
+                           {"items12", 1, 2, "Carga de Descuentos"},
+                           {"items21", 2, 1, "Carga de Adicionales"},
+                           {"items22", 2, 2, "Carga de Descuentos"}};
+    ModeloNuevaLiquidacion m = modelo(idcontrato);
+    m.abrirNuevoPago();
+    TFNuevaLiquidacion &d = *abrir(std::move(m));
+    for (const Items &i : items) {
+        std::vector<std::pair<int, int>> abiertos;
+        QStringList titulos;
+        responder = [&](QDialog &dialogo) {
+            titulos << dialogo.windowTitle();
+            if (auto *lista = qobject_cast<TFAdicionalesDescuentos *>(&dialogo))
+                abiertos.emplace_back(lista->modelo().para(), lista->modelo().tipo());
+            return int(QDialog::Rejected);
+        };
+        hijo(d, i.boton)->click();
+        EXPECT_EQ(titulos, QStringList{QString::fromUtf8(i.titulo)}) << i.boton;
+        EXPECT_EQ(abiertos, (std::vector<std::pair<int, int>>{{i.para, i.tipo}})) << i.boton;
+    }
+
+    // The arrows copy the notes the way they point, once the user agrees.
+    avisos.respuestaPorDefecto = true;
+    struct Copia {
+        const char *boton;
+        Campo desde;
+        Campo hacia;
+    };
+    const Copia copias[] = {{"copiarAPropietario", Campo::NotasInquilino, Campo::NotasPropietario},
+                            {"copiarAInquilino", Campo::NotasPropietario, Campo::NotasInquilino}};
+    for (const Copia &c : copias) {
+        d.memo(c.desde)->setPlainText(QStringLiteral("nota de ") + QLatin1String(c.boton));
+        d.memo(c.hacia)->setPlainText(QString());
+        hijo(d, c.boton)->click();
+        EXPECT_TRUE(d.memo(c.hacia)->toPlainText().startsWith(QStringLiteral("nota de ") + QLatin1String(c.boton)))
+            << c.boton << ": " << d.memo(c.hacia)->toPlainText().toStdString();
+    }
+}
+
 TEST_F(TFNuevaLiquidacionTest, FechaNotasAnterioresYUnGuardadoQueNoConvierte)
 {
     const qint64 marzo = pagar(idcontrato, "202403", "1");
@@ -204,7 +252,7 @@ TEST_F(TFNuevaLiquidacionTest, FechaNotasAnterioresYUnGuardadoQueNoConvierte)
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(avisos.textos().last(), "Fecha del Pago al Propietario: \"32/04/2024\" no es una fecha válida.");
     EXPECT_EQ(d.caja(Campo::FechaPropietario)->text(), "32/04/2024");
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM liquidaciones"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM liquidaciones"), 1);
 
     // Changing the month clears the notes typed so far.
     QComboBox *mes = d.findChildren<QComboBox *>().first();
@@ -299,14 +347,14 @@ TEST_F(TFNuevaLiquidacionTest, RecibosEmitidos)
 TEST_F(TFNuevaLiquidacionTest, ElMenuDeLaGrillaAbreElDialogoYRefrescaLaGrilla)
 {
     const qint64 primera = pagar(idcontrato, "202404", "60000");
-    const ConfiguracionLocal configuracion(oficina.ruta(QStringLiteral("tenvora.ini")));
+    const ConfiguracionLocal configuracion(ruta(QStringLiteral("tenvora.ini")));
     TFSolapaLiquidaciones solapa(modulo.db(), configuracion, nullptr, &avisos);
     solapa.CompletarLiquidaciones(idcontrato);
     ConectarPagos(solapa, modulo, idcontrato);
     const auto responderModal = [](std::function<void(QWidget *)> responder) {
         QTimer::singleShot(0, [responder]() { responder(QApplication::activeModalWidget()); });
     };
-    const auto filas = [this]() { return cantidad("SELECT COUNT(*) FROM liquidaciones"); };
+    const auto filas = [this]() { return contar("SELECT COUNT(*) FROM liquidaciones"); };
 
     responderModal([](QWidget *w) {
         auto *d = qobject_cast<TFNuevaLiquidacion *>(w);
@@ -318,7 +366,7 @@ TEST_F(TFNuevaLiquidacionTest, ElMenuDeLaGrillaAbreElDialogoYRefrescaLaGrilla)
     });
     Q_EMIT solapa.agregarLiquidacionSecundaria(primera);
     ASSERT_EQ(filas(), 2);
-    const qint64 segunda = cantidad("SELECT MAX(id) FROM liquidaciones");
+    const qint64 segunda = contar("SELECT MAX(id) FROM liquidaciones");
     EXPECT_DOUBLE_EQ(columna(segunda, "monto_pagado").toDouble(), 43500);  // 103500 less the 60000 paid
     EXPECT_EQ(solapa.datos().filas.size(), 2u);
 

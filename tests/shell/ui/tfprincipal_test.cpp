@@ -2,6 +2,7 @@
 
 #include "core/reloj.h"
 #include "shell/oficinashell.h"
+#include "support/datos/datosprueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,20 @@ QAction *accion(const QMenu *menu, const QString &titulo)
     return nullptr;
 }
 
+// Every entry that runs something, as "Menu > Submenu > Entry", in menu order.
+void entradasFinales(QMenu *menu, const QString &ruta, QList<QPair<QString, QAction *>> &finales)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QString camino = ruta.isEmpty() ? a->text().trimmed() : ruta + QStringLiteral(" > ") + a->text();
+        if (a->menu())
+            entradasFinales(a->menu(), camino, finales);
+        else
+            finales.append({camino, a});
+    }
+}
+
 class TFPrincipalTest : public ::testing::Test {
 protected:
     TFPrincipalTest() { Reloj::fijarHoy(QDate(2025, 6, 2)); }
@@ -56,7 +71,7 @@ protected:
             return int(QDialog::Accepted);
         };
         opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
-        return std::make_unique<TFPrincipal>(o.modulo, o.oficina.carpeta(), opciones);
+        return std::make_unique<TFPrincipal>(o.modulo, o.carpeta(), opciones);
     }
     QStringList acciones()
     {
@@ -211,17 +226,14 @@ TEST_F(TFPrincipalTest, ChequeosDeIndicesAlIniciar)
 {
     o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
     o.db().ejecutar(QStringLiteral("UPDATE configuracion_sistema SET valor = '1' WHERE campo = 'usa_icl_automatico'"));
-    const auto contrato = [&](int usaIcl, int frecuencia) {
-        const qint64 id = o.db().insertar(
-            QStringLiteral("INSERT INTO contratos (codigo_interno, fecha_comienzo, fecha_vencimiento, usa_icl, "
-                           "frecuencia_indexacion) VALUES ('7', '20240601', '20270531', :icl, :f)"),
-            {{QStringLiteral(":icl"), usaIcl}, {QStringLiteral(":f"), frecuencia}});
-        o.db().insertar(QStringLiteral("INSERT INTO precios_alquiler (idcontrato, cuota_desde, cuota_hasta, monto_alquiler,"
-                                       " monto_inicial, descuentos) VALUES (:id, 1, 12, 1000, 1000, 0)"),
-                        {{QStringLiteral(":id"), id}});
-    };
-    contrato(0, 0);
-    contrato(1, 12);
+    prueba::DatosEn datos(o.db());
+    prueba::ContratoPrueba c;
+    c.comienzo = QStringLiteral("20240601");
+    c.vencimiento = QStringLiteral("20270531");
+    datos.contrato(c, 1000, 12);
+    c.usaIcl = 1;
+    c.frecuencia = 12;
+    datos.contrato(c, 1000, 12);
     o.db().ejecutar(QStringLiteral("INSERT INTO indice_contratos_locacion (fecha, valor) VALUES ('20240601', 10), "
                                    "('20250531', 12)"));
 
@@ -253,3 +265,67 @@ TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
 }
 
 }  // namespace
+
+TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
+{
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
+    auto ventana = crear();
+    // What each enabled entry opens (the titles of its dialogs in order) or says.
+    struct Efecto {
+        const char *entrada;
+        QStringList dialogos;
+        QString aviso;
+    };
+    const QString rangoDeudores = QStringLiteral("Selección Rango Período");
+    const auto deudores = [&](const char *tasa) {
+        return QStringList{rangoDeudores, QStringLiteral("Listado deudores %1 ( - )").arg(QString::fromUtf8(tasa))};
+    };
+    const QString reportesTasas = QStringLiteral("Utilidades > Impresiones / Reportes > Impuestos / Servicios > ");
+    const std::vector<Efecto> efectos = {
+        {"Contratos > Nuevo Contrato", {"Nuevo Contrato"}, {}},
+        {"Inmuebles > Nuevo Inmueble", {"Inmuebles"}, {}},
+        {"Personas > Nuevo Propietario", {"Alta Propietario"}, {}},
+        {"Personas > Nuevo Inquilino", {"Alta Inquilino"}, {}},
+        {"Personas > Nuevo Garante", {"Alta Garante"}, {}},
+        {"Deudores ABL", deudores("ABL"), {}},
+        {"Deudores Agua", deudores("Agua"), {}},
+        {"Deudores Luz", deudores("Luz"), {}},
+        {"Deudores Gas", deudores("Gas"), {}},
+        {"Deudores Teléfono", deudores("Teléfono"), {}},
+        {"Deudores Expensas", deudores("Expensas"), {}},
+        {"Deudores Rentas", deudores("Rentas"), {}},
+        {"Deudores Tasa 8", deudores("Tasa 8"), {}},
+        {"Deudores Tasa 9", deudores("Tasa 9"), {}},
+        {"Deudores Tasa 10", deudores("Tasa 10"), {}},
+        {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
+        {"Utilidades > Índices / Indexación > Importar Índices", {"Importar Índices"}, {}},
+        {"Ayuda > Introducción al Tenvora", {"Introducción al Tenvora"}, {}},
+        {"Ayuda > Preguntas Frecuentes",
+         {},
+         "No se pudo abrir el navegador. Visite: https://www.tenvora.com.ar/preguntas-frecuentes"},
+        {"Ayuda > Soporte técnico", {"Soporte técnico"}, {}},
+        {"Ayuda > Acerca De", {"Acerca de Tenvora"}, {}},
+    };
+
+    QList<QPair<QString, QAction *>> finales;
+    for (QAction *a : ventana->menuBar()->actions())
+        entradasFinales(a->menu(), a->text().trimmed(), finales);
+    QStringList probadas;
+    for (const auto &[camino, accion] : finales) {
+        if (!accion->isEnabled() || camino == QStringLiteral("Archivo > Salir"))
+            continue;
+        const QString nombre = camino.startsWith(reportesTasas) ? camino.mid(reportesTasas.size()) : camino;
+        const auto efecto = std::find_if(efectos.begin(), efectos.end(),
+                                         [&](const Efecto &e) { return nombre == QString::fromUtf8(e.entrada); });
+        ASSERT_NE(efecto, efectos.end()) << "entrada sin efecto esperado: " << camino.toStdString();
+        dialogos.clear();
+        const qsizetype avisosAntes = o.avisador.textos().size();
+        accion->trigger();
+        EXPECT_EQ(dialogos, efecto->dialogos) << camino.toStdString();
+        EXPECT_EQ(o.avisador.textos().mid(avisosAntes),
+                  efecto->aviso.isEmpty() ? QStringList{} : QStringList{efecto->aviso})
+            << camino.toStdString();
+        probadas << nombre;
+    }
+    EXPECT_EQ(probadas.size(), qsizetype(efectos.size()));  // no row of the table is left untried
+}
