@@ -152,9 +152,10 @@ CalculadoraIndexacion::Resultado CalculadoraIndexacion::calcular(const SerieIndi
 TablaLista CalculadoraIndexacion::tabla(const std::vector<Fila> &filas)
 {
     TablaLista t;
-    const std::pair<const char *, int> columnas[] = {{"Periodo", 90}, {"Fecha", 90}, {"Actualización", 100}, {"Monto", 120}};
-    for (const auto &[titulo, ancho] : columnas)
-        t.columnas.push_back({static_cast<int>(t.columnas.size()), QString::fromUtf8(titulo), ancho});
+    t.columnas = {{0, QStringLiteral("Periodo"), 90},
+                  {1, QStringLiteral("Fecha"), 90},
+                  {2, QStringLiteral("Actualización"), 100, kAlineacionDerecha},
+                  {3, QStringLiteral("Monto"), 120, kAlineacionDerecha}};
     for (const Fila &f : filas)
         t.filas.push_back({QStringLiteral("Periodo %1").arg(f.periodo), FechaDDMMAAAA(f.fecha), TextoVariacion(f.variacion),
                            QStringLiteral("$ ") + f.monto.texto(0)});

@@ -43,7 +43,7 @@ TablaLista ConsultaIndices::buscar(BaseDatos &db, TipoIndice tipo, const QString
     const QString inicio = fechaGuardadaDe(desde);
     const QString fin = fechaGuardadaDe(hasta);
     TablaLista tabla;
-    tabla.columnas = {{0, QStringLiteral("Fecha"), 110}, {1, QStringLiteral("Valor del índice "), 140}};
+    tabla.columnas = {{0, QStringLiteral("Fecha"), 110}, {1, QStringLiteral("Valor del índice "), 140, kAlineacionDerecha}};
     for (const TIndice &indice : ValoresGuardados(db, tipo, inicio, fin))
         tabla.filas.push_back({FechaDDMMAAAA(indice.fecha), TextoValorIndice(indice.valor)});
     return tabla;

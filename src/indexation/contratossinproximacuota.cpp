@@ -25,10 +25,10 @@ bool faltaProximaCuota(const TContrato &contrato, const QString &dia)
 ContratosSinProximaCuota ContratosSinProximaCuota::buscar(BaseDatos &db)
 {
     ContratosSinProximaCuota lista;
-    const std::pair<const char *, int> columnas[] = {
-        {"Código", 90}, {"Inmueble", 240}, {"Inquilino", 180}, {"Propietario", 180}};
-    for (const auto &[titulo, ancho] : columnas)
-        lista.m_tabla.columnas.push_back({static_cast<int>(lista.m_tabla.columnas.size()), QString::fromUtf8(titulo), ancho});
+    lista.m_tabla.columnas = {{0, QStringLiteral("Código"), 90},
+                              {1, QStringLiteral("Inmueble"), 240},
+                              {2, QStringLiteral("Inquilino"), 180},
+                              {3, QStringLiteral("Propietario"), 180}};
     const QString dia = FechaGuardada(Reloj::hoy().addDays(kDiasAnticipacion));
     for (const qint64 id : ContratosNoTerminados(db, TipoIndice::Ninguno)) {
         std::optional<TContrato> contrato;

@@ -10,11 +10,10 @@ ListaIndexacion ListaIndexacion::cargar(BaseDatos &db, TipoIndice tipo)
 {
     ListaIndexacion lista;
     lista.m_contratos = ContratosParaIndexar::buscar(db, tipo);
-    const std::pair<const char *, int> columnas[] = {{"Código Interno", 100}, {"Dirección", 220}, {"Propietario", 160},
-                                                     {"Inquilino", 160},      {"Fecha Inicio", 90}, {"Índice", 80},
-                                                     {"Frecuencia", 80}};
-    for (const auto &[titulo, ancho] : columnas)
-        lista.m_tabla.columnas.push_back({static_cast<int>(lista.m_tabla.columnas.size()), QString::fromUtf8(titulo), ancho});
+    lista.m_tabla.columnas = {{0, QStringLiteral("Código Interno"), 100}, {1, QStringLiteral("Dirección"), 220},
+                              {2, QStringLiteral("Propietario"), 160},    {3, QStringLiteral("Inquilino"), 160},
+                              {4, QStringLiteral("Fecha Inicio"), 90},    {5, QStringLiteral("Índice"), 80},
+                              {6, QStringLiteral("Frecuencia"), 80}};
     for (const ContratosParaIndexar::Fila &fila : lista.m_contratos.filas()) {
         const TContrato &c = fila.contrato;
         const PartesContrato partes = PartesContrato::leer(db, c);

@@ -61,10 +61,11 @@ QString ModeloNuevoPeriodoIndexado::frecuencia() const
 TablaLista ModeloNuevoPeriodoIndexado::periodos() const
 {
     TablaLista tabla;
-    const std::pair<const char *, int> columnas[] = {
-        {"Periodo", 90}, {"Inicio", 90}, {"Fin", 90}, {"Actualización", 100}, {"Monto Alquiler", 110}};
-    for (const auto &[titulo, ancho] : columnas)
-        tabla.columnas.push_back({static_cast<int>(tabla.columnas.size()), QString::fromUtf8(titulo), ancho});
+    tabla.columnas = {{0, QStringLiteral("Periodo"), 90},
+                      {1, QStringLiteral("Inicio"), 90},
+                      {2, QStringLiteral("Fin"), 90},
+                      {3, QStringLiteral("Actualización"), 100, kAlineacionDerecha},
+                      {4, QStringLiteral("Monto Alquiler"), 110, kAlineacionDerecha}};
     qint32 anterior = 0;
     int numero = 0;
     for (const TMontoAlquiler &rango : m_contrato.montos_alquiler) {

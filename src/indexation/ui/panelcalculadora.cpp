@@ -40,6 +40,7 @@ PanelCalculadora::PanelCalculadora(BaseDatos &db, TipoIndice tipo, Avisador &avi
     m_monto = new QLineEdit(this);
     m_monto->setObjectName(QStringLiteral("monto"));
     m_monto->setValidator(new ValidadorEntrada(ReglaEntrada::Digitos, m_monto));
+    m_monto->setMaximumWidth(160);
     m_frecuencia = new QComboBox(this);
     m_frecuencia->setObjectName(QStringLiteral("frecuencia"));
     for (const int meses : {1, 2, 3, 4, 6, 12})
@@ -50,6 +51,7 @@ PanelCalculadora::PanelCalculadora(BaseDatos &db, TipoIndice tipo, Avisador &avi
     datos->addRow(QStringLiteral("Fecha inicio de contrato:"), fecha);
     datos->addRow(QStringLiteral("Monto inicial del contrato:"), m_monto);
     datos->addRow(QStringLiteral("Frecuencia actualización:"), m_frecuencia);
+    m_frecuencia->setMaximumWidth(160);
     if (tipo == TipoIndice::ICL) {
         m_mismoDia = new QCheckBox(QStringLiteral(" Usar el mismo día de actualización  que fecha inicial"), this);
         datos->addRow(m_mismoDia);

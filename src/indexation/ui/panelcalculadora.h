@@ -24,14 +24,12 @@ class PanelCalculadora : public QWidget {
 public:
     PanelCalculadora(BaseDatos &db, TipoIndice tipo, Avisador &avisador, QWidget *padre);
 
-    TipoIndice tipo() const { return m_tipo; }
     QLineEdit *inicio() const { return m_inicio; }
     QLineEdit *monto() const { return m_monto; }
     QComboBox *frecuencia() const { return m_frecuencia; }
     QCheckBox *mismoDia() const { return m_mismoDia; }       // ICL only
     QComboBox *mesesAtras() const { return m_mesesAtras; }  // IPC only
     QTableView *tabla() const { return m_tabla; }
-    QLabel *aviso() const { return m_aviso; }
     const CalculadoraIndexacion::Resultado &resultado() const { return m_resultado; }
 
     // Fills the boxes (a frequency outside the list keeps the one chosen).

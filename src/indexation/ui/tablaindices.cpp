@@ -50,6 +50,10 @@ QVariant TablaIndices::data(const QModelIndex &indice, int rol) const
     switch (rol) {
     case Qt::DisplayRole:
         return m_tabla.filas[static_cast<size_t>(indice.row())].value(indice.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(m_tabla.columnas[static_cast<size_t>(indice.column())].alineacion == kAlineacionDerecha
+                                       ? Qt::AlignRight | Qt::AlignVCenter
+                                       : Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         const std::optional<Colores> colores = m_colores ? m_colores(indice.row()) : std::nullopt;

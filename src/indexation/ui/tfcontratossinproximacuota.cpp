@@ -13,15 +13,15 @@ namespace tenvora {
 TFContratosSinProximaCuota::TFContratosSinProximaCuota(TablaLista contratos, QWidget *padre) : QDialog(padre)
 {
     setWindowTitle(ContratosSinProximaCuota::kTitulo);
-    m_tabla = TablaIndices::crearVista(this);
-    static_cast<TablaIndices *>(m_tabla->model())->fijar(std::move(contratos));
+    QTableView *tabla = TablaIndices::crearVista(this);
+    static_cast<TablaIndices *>(tabla->model())->fijar(std::move(contratos));
     auto *cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     auto *botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(cerrar);
     auto *principal = new QVBoxLayout(this);
-    principal->addWidget(m_tabla, 1);
+    principal->addWidget(tabla, 1);
     principal->addLayout(botones);
     resize(760, 360);
 }

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-class QTableView;
-
 namespace tenvora {
 
 // "Contratos sin próxima cuota/monto": the contracts the start-up check found.
@@ -13,11 +11,6 @@ class TFContratosSinProximaCuota : public QDialog {
     Q_OBJECT
 public:
     TFContratosSinProximaCuota(TablaLista contratos, QWidget *padre = nullptr);
-
-    QTableView *tabla() const { return m_tabla; }
-
-private:
-    QTableView *m_tabla = nullptr;
 };
 
 }  // namespace tenvora

@@ -101,7 +101,10 @@ QWidget *TFIndices::crearConsulta(const TOpcionesSistema &opciones)
     fechas->addRow(QStringLiteral("Fecha hasta:"), cajaFecha(m_hasta, pagina));
     auto *buscarBoton = new QPushButton(QStringLiteral("Buscar"), pagina);
     ConectarAccion(buscarBoton, &QPushButton::clicked, this, *m_avisador, &TFIndices::buscar);
-    fechas->addRow(buscarBoton);
+    auto *filaBuscar = new QHBoxLayout;
+    filaBuscar->addWidget(buscarBoton);
+    filaBuscar->addStretch(1);
+    fechas->addRow(filaBuscar);
 
     m_valores = TablaIndices::crearVista(pagina);
     auto *l = new QVBoxLayout(pagina);

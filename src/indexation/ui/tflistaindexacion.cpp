@@ -37,6 +37,7 @@ TFListaIndexacion::TFListaIndexacion(BaseDatos &db, ListaIndexacion lista, QWidg
     });
 
     auto *contadores = new QHBoxLayout;
+    contadores->setSpacing(18);
     for (const QString &texto : {m_lista.textoTotal(), m_lista.textoAProcesar(), m_lista.textoEnConflicto()})
         contadores->addWidget(new QLabel(texto, this));
     contadores->addStretch(1);

@@ -29,7 +29,6 @@ public:
     TFListaIndexacion(BaseDatos &db, ListaIndexacion lista, QWidget *padre, Opciones opciones);
     ~TFListaIndexacion() override;
 
-    const ListaIndexacion &lista() const { return m_lista; }
     QTableView *tabla() const { return m_tabla; }
     QPushButton *continuarBoton() const { return m_continuar; }
 
