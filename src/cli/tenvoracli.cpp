@@ -66,6 +66,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosOficina(*this);
     registrarComandosRegistros(*this);
     registrarComandosLiquidaciones(*this);
+    registrarComandosInformes(*this);
     registrarComandosListas(*this);
 }
 

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -42,6 +45,11 @@ public:
     bool imprimirEn(QPrinter &printer);
     bool exportarPdf(const QString &archivo);
 
+    // Adds "Exportar CSV", which asks for a file and hands it to exportar
+    // (false: the file could not be written).
+    void permitirExportarCsv(std::function<bool(const QString &archivo)> exportar);
+    bool exportarCsv(const QString &archivo);
+
 protected:
     void resizeEvent(QResizeEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
@@ -60,6 +68,7 @@ private:
     int m_porcentaje = 100;
     bool m_impreso = false;
     QImage m_imagen;
+    std::function<bool(const QString &)> m_exportarCsv;
 
     QScrollArea *m_area = nullptr;
     QLabel *m_lienzo = nullptr;
