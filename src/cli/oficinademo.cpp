@@ -203,15 +203,15 @@ void guardarContratos(TDModule1 &modulo, const std::vector<qint64> &personas, co
         editor.fijarPersona(EditorContrato::Rol::Inquilino1, personas.at(static_cast<size_t>(c.inquilino)));
         if (c.garante >= 0)
             editor.fijarPersona(EditorContrato::Rol::Garante1, personas.at(static_cast<size_t>(c.garante)));
-        editor.codigoInterno = QString::fromLatin1(c.carpeta);
-        editor.fechaComienzo = inicio.toString(QStringLiteral("dd/MM/yyyy"));
+        editor.cajas.codigoInterno = QString::fromLatin1(c.carpeta);
+        editor.cajas.fechaComienzo = inicio.toString(QStringLiteral("dd/MM/yyyy"));
         editor.aplicarDuracion(c.duracionMeses, avisador);
-        editor.diaVencimientoPago = QString::fromLatin1(c.diaVencimiento);
-        editor.montoAdmin = QString::fromLatin1(c.comision);
-        editor.montoPunitorios = QString::fromLatin1(c.punitorios);
-        editor.deposito = QString::number(c.rangos.front().monto);
+        editor.cajas.diaVencimientoPago = QString::fromLatin1(c.diaVencimiento);
+        editor.cajas.montoAdmin = QString::fromLatin1(c.comision);
+        editor.cajas.montoPunitorios = QString::fromLatin1(c.punitorios);
+        editor.cajas.deposito = QString::number(c.rangos.front().monto);
         for (const RangoDemo &r : c.rangos)
-            editor.agregarRango({r.desde, r.hasta, r.monto, 0, r.monto});
+            editor.rangos().agregar({r.desde, r.hasta, r.monto, 0, r.monto});
         if (c.usaIndice != 0 && !(editor.fijarIndice(c.usaIndice) && editor.fijarFrecuencia(c.frecuencia)))
             throw ErrorRechazo(QStringLiteral("El contrato de demostración %1 no puede usar su índice.").arg(c.carpeta));
         for (const ServicioDemo &s : c.servicios) {

@@ -45,19 +45,19 @@ class ContratosCliTest : public ::testing::Test {
 protected:
     ContratosCliTest()
     {
-        prueba::DatosContrato d;
-        d.carpeta = QStringLiteral("20");
-        d.usaIcl = 1;
-        const qint64 pagado = oficina.contrato(d);
-        oficina.liquidacion(pagado, QStringLiteral("202401"), 1000, 1000);
-        d.carpeta = QStringLiteral("3");
+        prueba::ContratoPrueba d = prueba::ContratoDeLista();
+        d.codigo = QStringLiteral("20");
+        d.usaIcl = true;
+        const qint64 pagado = oficina.contratoDeLista(d);
+        oficina.cobro(pagado, QStringLiteral("202401"), 1000, 1000);
+        d.codigo = QStringLiteral("3");
         d.usaIcl = 0;
-        d.idinquilino = oficina.persona(2, QStringLiteral("Rita"), QStringLiteral("Roldán"));
-        oficina.contrato(d);
-        d.carpeta = QStringLiteral("7");
-        d.idinquilino = 0;
+        d.inquilino = oficina.persona({.tipo = 2, .apellido = "Roldán", .nombre = "Rita"});
+        oficina.contratoDeLista(d);
+        d.codigo = QStringLiteral("7");
+        d.inquilino = 0;
         d.vencimiento = QStringLiteral("20231231");
-        oficina.contrato(d);
+        oficina.contratoDeLista(d);
     }
     ~ContratosCliTest() override { Reloj::fijarHoy(QDate()); }
 

@@ -2,7 +2,7 @@
 
 #include "core/reloj.h"
 #include "settlements/cargaliquidaciones.h"
-#include "settlements/oficinaliquidaciones.h"
+#include "support/datos/datosprueba.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -54,7 +54,7 @@ protected:
         QDir::setCurrent(QDir::tempPath());
     }
 
-    prueba::OficinaLiquidaciones oficina;
+    prueba::OficinaDatos oficina;
     qint64 idcontrato = 0;
     qint64 primera = 0;
 };

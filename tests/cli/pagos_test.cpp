@@ -1,7 +1,7 @@
 #include "cli/tenvoracli.h"
 
 #include "core/reloj.h"
-#include "settlements/oficinaliquidaciones.h"
+#include "support/datos/datosprueba.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -48,7 +48,7 @@ protected:
         return oficina.db().valor(QStringLiteral("SELECT %1 FROM liquidaciones WHERE id = :id").arg(nombre), {{":id", id}});
     }
 
-    prueba::OficinaLiquidaciones oficina;
+    prueba::OficinaDatos oficina;
     qint64 idcontrato = 0;
     QString c() const { return QString::number(idcontrato); }
 };

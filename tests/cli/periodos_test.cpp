@@ -1,6 +1,6 @@
 #include "cli/tenvoracli.h"
 
-#include "records/contratosprueba.h"
+#include "support/datos/datosprueba.h"
 #include "support/oficinaprueba.h"
 
 #include <QDir>
@@ -13,7 +13,6 @@
 namespace tenvora {
 namespace {
 
-using prueba::OficinaPrueba;
 
 struct Corrida {
     int estado = 0;
@@ -35,14 +34,14 @@ Corrida periodos(const QStringList &argumentos)
 class PeriodosCliTest : public ::testing::Test {
 protected:
     void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
-    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
+    prueba::OficinaDatos oficina;
 };
 
 TEST_F(PeriodosCliTest, UnObjetoPorPeriodoConVencimientoAlquilerYHonorarios)
 {
-    const qint64 id = prueba::insertarContrato(oficina.db(), "20230131", "20240130", "20230915");
-    prueba::insertarRango(oficina.db(), id, 1, 6, 1000);
-    prueba::insertarRango(oficina.db(), id, 7, 12, 1200);
+    const qint64 id = oficina.contrato({.comienzo = "20230131", .vencimiento = "20240130", .resicion = "20230915"}, 0);
+    oficina.rango(id, 1, 6, 1000);
+    oficina.rango(id, 7, 12, 1200);
 
     const Corrida c = periodos({QString::number(id)});
     ASSERT_EQ(c.estado, 0) << c.errores.toStdString();
@@ -69,7 +68,7 @@ TEST_F(PeriodosCliTest, UnObjetoPorPeriodoConVencimientoAlquilerYHonorarios)
 
 TEST_F(PeriodosCliTest, ContratoInexistenteOIlegibleSeRechazaYElUsoMalo)
 {
-    const qint64 sinFechas = prueba::insertarContrato(oficina.db(), "", "20240130");
+    const qint64 sinFechas = oficina.contrato({.comienzo = "", .vencimiento = "20240130"}, 0);
     struct Caso {
         QStringList argumentos;
         int estado;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/impresionqt.h"
+
 #include <QColor>
 #include <QString>
 #include <QTextDocument>
@@ -36,8 +38,3 @@ std::ostream &operator<<(std::ostream &os, const ParrafoRtf &p);
 
 }  // namespace tenvora::prueba
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}

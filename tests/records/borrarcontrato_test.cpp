@@ -2,7 +2,6 @@
 
 #include "core/basedatos.h"
 #include "records/personas.h"
-#include "contratosprueba.h"
 #include "editorcontratoprueba.h"
 #include "support/avisadorgrabador.h"
 
@@ -39,7 +38,7 @@ TEST_F(BorrarContratoTest, NoKeepsTheContract)
     EXPECT_FALSE(EliminarContrato(modulo, avisador, id));
     EXPECT_EQ(avisador.textos(), QStringList{PreguntaEliminarContrato(QStringLiteral("101"))});
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM contratos")), 1);
-    EXPECT_TRUE(historial().isEmpty());
+    EXPECT_TRUE(acciones().isEmpty());
 }
 
 TEST_F(BorrarContratoTest, YesDeletesTheContractWithItsOwnRowsAndLogsTheAddress)
@@ -47,7 +46,7 @@ TEST_F(BorrarContratoTest, YesDeletesTheContractWithItsOwnRowsAndLogsTheAddress)
     const qint64 id = contratoGuardado(QStringLiteral("101"));
     const qint64 otro = contratoGuardado(QStringLiteral("102"));
     for (qint64 c : {id, otro}) {
-        prueba::insertarRango(db(), c, 1, 12, 1000);
+        rango(c, 1, 12, 1000);
         db().insertar(QStringLiteral("INSERT INTO servicios_contrato (idcontrato, idtasa, mes) VALUES (:id, 1, 3)"),
                       {{QStringLiteral(":id"), c}});
         db().insertar(QStringLiteral("INSERT INTO alarmasfincontrato (idcontrato) VALUES (:id)"),
@@ -62,7 +61,7 @@ TEST_F(BorrarContratoTest, YesDeletesTheContractWithItsOwnRowsAndLogsTheAddress)
         EXPECT_EQ(filas(tabla, id), 0) << tabla;
         EXPECT_EQ(filas(tabla, otro), 1) << tabla;
     }
-    EXPECT_EQ(historial(), QStringList{QStringLiteral("Borrar Contrato. ID=%1 , Gurruchaga 1534 3 B").arg(id)});
+    EXPECT_EQ(acciones(), QStringList{QStringLiteral("Borrar Contrato. ID=%1 , Gurruchaga 1534 3 B").arg(id)});
     EXPECT_EQ(filas("historial_acciones", id), 1);
 
     // The tenant it named can go now that no contract refers to her.
@@ -99,7 +98,7 @@ TEST_F(BorrarContratoTest, AccountsAndAttachmentsBlockTheDeletion)
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM contratos WHERE id = :id"), {{QStringLiteral(":id"), id}}),
                   1);
     }
-    EXPECT_TRUE(historial().isEmpty());
+    EXPECT_TRUE(acciones().isEmpty());
 }
 
 TEST_F(BorrarContratoTest, UnknownContractAsksNothing)

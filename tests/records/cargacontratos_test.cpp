@@ -1,6 +1,6 @@
 #include "core/errorconversion.h"
 #include "records/cargacontratos.h"
-#include "records/contratosprueba.h"
+#include "support/datos/datosprueba.h"
 #include "support/oficinaprueba.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,10 @@
 namespace tenvora {
 namespace {
 
-using prueba::insertarContrato;
-using prueba::insertarRango;
-using prueba::OficinaPrueba;
 
 class CargaContratosTest : public ::testing::Test {
 protected:
-    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
+    prueba::OficinaDatos oficina;
     BaseDatos &db = oficina.db();
 };
 
@@ -32,8 +29,8 @@ TEST_F(CargaContratosTest, LeeCadaColumnaYLosRangosEnSuOrden)
         "'20260314', '', '5', 5.25, 0.1, 2, 1, 1, 1, 'fecha_comienzo', 3, 4, 50000, 'Dolares', 'U$D', 'Dolares', "
         "'U$D', 1, 1, 12, 3)",
         {{":codigo2", QStringLiteral("Lote \"B\"; ' --")}});
-    insertarRango(db, id, 13, 24, 1200, 100);
-    insertarRango(db, id, 1, 12, 1000);
+    oficina.rango(id, 13, 24, 1200, 100);
+    oficina.rango(id, 1, 12, 1000);
 
     const std::optional<TContrato> c = obtenerContrato(db, id);
     ASSERT_TRUE(c);
@@ -77,7 +74,7 @@ TEST_F(CargaContratosTest, LeeCadaColumnaYLosRangosEnSuOrden)
 
 TEST_F(CargaContratosTest, SinRangosSinContratoYValoresNulos)
 {
-    const qint64 id = insertarContrato(db, "20240101", "20241231");
+    const qint64 id = oficina.contrato({.comienzo = "20240101", .vencimiento = "20241231"}, 0);
     db.ejecutar("UPDATE contratos SET fecha_resicion = NULL, notas = NULL, pago_asegurado = 2 WHERE id = :id", {{":id", id}});
     const std::optional<TContrato> c = obtenerContrato(db, id);
     ASSERT_TRUE(c);
@@ -90,8 +87,8 @@ TEST_F(CargaContratosTest, SinRangosSinContratoYValoresNulos)
     EXPECT_EQ(c->GetTotalPeriodos(), 12);
     EXPECT_EQ(c->GetPrimerPeriodoCargado(db), "");
     for (const char *mes : {"202403", "202402", "202405"})
-        prueba::insertarLiquidacion(db, id, mes, 0);
-    prueba::insertarLiquidacion(db, id + 1, "202312", 0);  // another contract's
+        oficina.mesLiquidado(id, mes, 0);
+    oficina.mesLiquidado(id + 1, "202312", 0); // another contract's
     EXPECT_EQ(c->GetPrimerPeriodoCargado(db), "202402");
 
     EXPECT_FALSE(obtenerContrato(db, id + 1));
@@ -102,16 +99,17 @@ TEST_F(CargaContratosTest, SinRangosSinContratoYValoresNulos)
 
 TEST_F(CargaContratosTest, EnMemoriaArmaElMismoObjetoQueLaCargaDeUno)
 {
-    const qint64 a = insertarContrato(db, "20230131", "20240130", "20230915", "1");
-    const qint64 b = insertarContrato(db, "20240315", "20250314", {}, "2");
-    const qint64 malo = insertarContrato(db, "", "20250314", {}, "3");
-    const qint64 c = insertarContrato(db, "20240101", "20241231", {}, "4");
+    const qint64 a =
+        oficina.contrato({.codigo = "1", .comienzo = "20230131", .vencimiento = "20240130", .resicion = "20230915"}, 0);
+    const qint64 b = oficina.contrato({.codigo = "2", .comienzo = "20240315", .vencimiento = "20250314"}, 0);
+    const qint64 malo = oficina.contrato({.codigo = "3", .comienzo = "", .vencimiento = "20250314"}, 0);
+    const qint64 c = oficina.contrato({.codigo = "4", .comienzo = "20240101", .vencimiento = "20241231"}, 0);
     // Ranges written out of contract order, and one of a contract that no longer exists.
-    insertarRango(db, b, 1, 6, 900);
-    insertarRango(db, a, 1, 12, 1000);
-    insertarRango(db, 999, 1, 12, 5);
-    insertarRango(db, b, 7, 12, 1100, 50);
-    insertarRango(db, malo, 1, 12, 700);
+    oficina.rango(b, 1, 6, 900);
+    oficina.rango(a, 1, 12, 1000);
+    oficina.rango(999, 1, 12, 5);
+    oficina.rango(b, 7, 12, 1100, 50);
+    oficina.rango(malo, 1, 12, 700);
 
     ContratosEnMemoria memoria;
     memoria.cargar(db);
@@ -132,10 +130,10 @@ TEST_F(CargaContratosTest, EnMemoriaArmaElMismoObjetoQueLaCargaDeUno)
 
 TEST_F(CargaContratosTest, GuardarRangosReescribeYUnFalloConservaLosAnteriores)
 {
-    const qint64 id = insertarContrato(db, "20240101", "20251231");
-    const qint64 otro = insertarContrato(db, "20240101", "20251231", {}, "2");
-    insertarRango(db, id, 1, 24, 800);
-    insertarRango(db, otro, 1, 24, 500);
+    const qint64 id = oficina.contrato({.comienzo = "20240101", .vencimiento = "20251231"}, 0);
+    const qint64 otro = oficina.contrato({.codigo = "2", .comienzo = "20240101", .vencimiento = "20251231"}, 0);
+    oficina.rango(id, 1, 24, 800);
+    oficina.rango(otro, 1, 24, 500);
 
     const std::vector<TMontoAlquiler> nuevos = {{1, 12, 1000, 0, 1000}, {13, 24, 1100, 100, 1200}};
     GuardarMontosAlquiler(db, id, nuevos);

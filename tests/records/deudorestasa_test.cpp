@@ -16,24 +16,37 @@ class DeudoresTest : public ::testing::Test {
 protected:
     DeudoresTest()
     {
-        const qint64 dueno = o.persona(QStringLiteral("Gómez"), QStringLiteral("Luis"), {}, 1);
-        const qint64 ana = o.persona(QStringLiteral("Pérez"), QStringLiteral("Ana"), QStringLiteral("4555-1234"));
-        const qint64 beto = o.persona(QStringLiteral("Ruiz"), QStringLiteral("Beto"));
-        const qint64 carla = o.persona(QStringLiteral("Sosa \"la tana\""), QStringLiteral("Carla"), QStringLiteral("15-2"));
-        c9 = o.contrato(QStringLiteral("9"), o.inmueble(dueno, QStringLiteral("San Martín"), QStringLiteral("120"),
-                                                         QStringLiteral("3"), QStringLiteral("B")),
-                        ana, QStringLiteral("$"), QStringLiteral("A-9"));
-        c10 = o.contrato(QStringLiteral("10"), o.inmueble(dueno, QStringLiteral("Mitre"), QStringLiteral("55")), beto);
-        c100 = o.contrato(QStringLiteral("100"), o.inmueble(0, QStringLiteral("Paz"), QStringLiteral("1")), carla,
-                          QStringLiteral("U$D"));
+        const qint64 dueno = o.persona({.tipo = 1, .apellido = "Gómez", .nombre = "Luis"});
+        const qint64 ana = o.persona({.apellido = "Pérez", .nombre = "Ana", .telefono = "4555-1234"});
+        const qint64 beto = o.persona({.apellido = "Ruiz", .nombre = "Beto"});
+        const qint64 carla = o.persona({.apellido = "Sosa \"la tana\"", .nombre = "Carla", .telefono = "15-2"});
+        c9 = o.contrato({.codigo = "9",
+                         .codigo2 = "A-9",
+                         .inmueble = o.inmueble(
+                             {.propietario = dueno, .calle = "San Martín", .numero = "120", .piso = "3", .depto = "B"}),
+                         .inquilino = ana,
+                         .vencimiento = "20261231",
+                         .simbolo = "$"},
+                        0);
+        c10 = o.contrato({.codigo = "10",
+                          .inmueble = o.inmueble({.propietario = dueno, .calle = "Mitre", .numero = "55"}),
+                          .inquilino = beto,
+                          .vencimiento = "20261231"},
+                         0);
+        c100 = o.contrato({.codigo = "100",
+                           .inmueble = o.inmueble({.calle = "Paz", .numero = "1"}),
+                           .inquilino = carla,
+                           .vencimiento = "20261231",
+                           .simbolo = "U$D"},
+                          0);
 
-        const qint64 c9feb = o.liquidacion(c9, QStringLiteral("202402"));
-        const qint64 c9mar = o.liquidacion(c9, QStringLiteral("202403"));
-        const qint64 c9mar2 = o.liquidacion(c9, QStringLiteral("202403"));  // a second payment of March
-        const qint64 c10ene = o.liquidacion(c10, QStringLiteral("202401"));
-        const qint64 c10mar = o.liquidacion(c10, QStringLiteral("202403"));
-        const qint64 c100mar = o.liquidacion(c100, QStringLiteral("202403"));
-        const qint64 c100abr = o.liquidacion(c100, QStringLiteral("202404"));
+        const qint64 c9feb = o.mesLiquidado(c9, QStringLiteral("202402"));
+        const qint64 c9mar = o.mesLiquidado(c9, QStringLiteral("202403"));
+        const qint64 c9mar2 = o.mesLiquidado(c9, QStringLiteral("202403")); // a second payment of March
+        const qint64 c10ene = o.mesLiquidado(c10, QStringLiteral("202401"));
+        const qint64 c10mar = o.mesLiquidado(c10, QStringLiteral("202403"));
+        const qint64 c100mar = o.mesLiquidado(c100, QStringLiteral("202403"));
+        const qint64 c100abr = o.mesLiquidado(c100, QStringLiteral("202404"));
 
         // Kind 2 ("Agua"), owed: these are the debtors of February to April.
         o.tasa(c9mar, 2, 1, 1500.10, QStringLiteral("20240315"));

@@ -3,7 +3,7 @@
 #include "core/basedatos.h"
 #include "records/cargacontratos.h"
 #include "records/tasacontrato.h"
-#include "contratosprueba.h"
+#include "records/textoseditorcontrato.h"
 #include "editorcontratoprueba.h"
 #include "support/avisadorgrabador.h"
 
@@ -15,6 +15,7 @@ using namespace tenvora;
 using tenvora::prueba::AvisadorGrabador;
 using Rol = EditorContrato::Rol;
 using Resultado = EditorContrato::Resultado;
+using Textos = TextosEditorContrato;
 
 namespace {
 
@@ -36,49 +37,52 @@ TEST_F(EditorContratoTest, EachRuleStopsWithItsMessage)
         bool conIndices = false;
     };
     const std::vector<Caso> casos = {
-        {"sin carpeta", [](EditorContrato &e) { e.codigoInterno = QStringLiteral("  "); }, EditorContrato::kFaltaCarpeta},
-        {"índice sin frecuencia", [](EditorContrato &e) { e.fijarIndice(1); }, EditorContrato::kFaltaFrecuencia, true},
-        {"sin inquilino", [](EditorContrato &e) { e.quitarPersona(Rol::Inquilino1); }, EditorContrato::kFaltaInquilino},
-        {"sin inmueble", [](EditorContrato &e) { e.fijarInmueble(0); }, EditorContrato::kFaltaInmueble},
-        {"sin comienzo", [](EditorContrato &e) { e.fechaComienzo.clear(); }, EditorContrato::kFaltaComienzo},
-        {"sin vencimiento", [](EditorContrato &e) { e.fechaVencimiento = QStringLiteral(" "); },
-         EditorContrato::kFaltaVencimiento},
-        {"comienzo que no es un día", [](EditorContrato &e) { e.fechaComienzo = QStringLiteral("31/02/2024"); },
-         EditorContrato::kComienzoInvalido},
-        {"vencimiento que no es un día", [](EditorContrato &e) { e.fechaVencimiento = QStringLiteral("2026-02-28"); },
-         EditorContrato::kVencimientoInvalido},
-        {"rescisión que no es un día", [](EditorContrato &e) { e.fechaRescision = QStringLiteral("15/13/2025"); },
-         EditorContrato::kRescisionInvalida},
-        {"vencimiento igual al comienzo", [](EditorContrato &e) { e.fechaVencimiento = e.fechaComienzo; },
-         EditorContrato::kVencimientoNoSuperior},
-        {"vencimiento antes del comienzo", [](EditorContrato &e) { e.fechaVencimiento = QStringLiteral("28/02/2024"); },
-         EditorContrato::kVencimientoNoSuperior},
-        {"sin día de vencimiento", [](EditorContrato &e) { e.diaVencimientoPago.clear(); },
-         EditorContrato::kFaltaDiaVencimiento},
-        {"día 0", [](EditorContrato &e) { e.diaVencimientoPago = QStringLiteral("0"); },
-         EditorContrato::kDiaVencimientoInvalido},
-        {"día 32", [](EditorContrato &e) { e.diaVencimientoPago = QStringLiteral("32"); },
-         EditorContrato::kDiaVencimientoInvalido},
+        {"sin carpeta", [](EditorContrato &e) { e.cajas.codigoInterno = QStringLiteral("  "); }, Textos::kFaltaCarpeta},
+        {"índice sin frecuencia", [](EditorContrato &e) { e.fijarIndice(1); }, Textos::kFaltaFrecuencia, true},
+        {"sin inquilino", [](EditorContrato &e) { e.quitarPersona(Rol::Inquilino1); }, Textos::kFaltaInquilino},
+        {"sin inmueble", [](EditorContrato &e) { e.fijarInmueble(0); }, Textos::kFaltaInmueble},
+        {"sin comienzo", [](EditorContrato &e) { e.cajas.fechaComienzo.clear(); }, Textos::kFaltaComienzo},
+        {"sin vencimiento", [](EditorContrato &e) { e.cajas.fechaVencimiento = QStringLiteral(" "); },
+         Textos::kFaltaVencimiento},
+        {"comienzo que no es un día", [](EditorContrato &e) { e.cajas.fechaComienzo = QStringLiteral("31/02/2024"); },
+         Textos::kComienzoInvalido},
+        {"vencimiento que no es un día",
+         [](EditorContrato &e) { e.cajas.fechaVencimiento = QStringLiteral("2026-02-28"); },
+         Textos::kVencimientoInvalido},
+        {"rescisión que no es un día",
+         [](EditorContrato &e) { e.cajas.fechaRescision = QStringLiteral("15/13/2025"); },
+         Textos::kRescisionInvalida},
+        {"vencimiento igual al comienzo", [](EditorContrato &e) { e.cajas.fechaVencimiento = e.cajas.fechaComienzo; },
+         Textos::kVencimientoNoSuperior},
+        {"vencimiento antes del comienzo",
+         [](EditorContrato &e) { e.cajas.fechaVencimiento = QStringLiteral("28/02/2024"); },
+         Textos::kVencimientoNoSuperior},
+        {"sin día de vencimiento", [](EditorContrato &e) { e.cajas.diaVencimientoPago.clear(); },
+         Textos::kFaltaDiaVencimiento},
+        {"día 0", [](EditorContrato &e) { e.cajas.diaVencimientoPago = QStringLiteral("0"); },
+         Textos::kDiaVencimientoInvalido},
+        {"día 32", [](EditorContrato &e) { e.cajas.diaVencimientoPago = QStringLiteral("32"); },
+         Textos::kDiaVencimientoInvalido},
         {"sin precios",
          [](EditorContrato &e) {
              AvisadorGrabador si;
              si.respuestaPorDefecto = true;
-             while (e.quitarUltimoRango(si)) {
+             while (e.rangos().quitarUltimo(si)) {
              }
          },
-         EditorContrato::kSinPrecio},
-        {"sin honorarios", [](EditorContrato &e) { e.montoAdmin.clear(); }, EditorContrato::kFaltaMontoAdmin},
-        {"honorarios que no son un número", [](EditorContrato &e) { e.montoAdmin = QStringLiteral("-"); },
-         EditorContrato::kFaltaMontoAdmin},
-        {"sin punitorios", [](EditorContrato &e) { e.montoPunitorios.clear(); }, EditorContrato::kFaltaPunitorios},
+         Textos::kSinPrecio},
+        {"sin honorarios", [](EditorContrato &e) { e.cajas.montoAdmin.clear(); }, Textos::kFaltaMontoAdmin},
+        {"honorarios que no son un número", [](EditorContrato &e) { e.cajas.montoAdmin = QStringLiteral("-"); },
+         Textos::kFaltaMontoAdmin},
+        {"sin punitorios", [](EditorContrato &e) { e.cajas.montoPunitorios.clear(); }, Textos::kFaltaPunitorios},
         {"rangos de otra frecuencia",
          [](EditorContrato &e) {
              e.fijarIndice(1);
              e.fijarFrecuencia(6);
          },
-         EditorContrato::kFrecuenciasDiferentes, true},
-        {"depósito que no es entero", [](EditorContrato &e) { e.deposito = QStringLiteral("12x"); },
-         EditorContrato::kDepositoInvalido},
+         Textos::kFrecuenciasDiferentes, true},
+        {"depósito que no es entero", [](EditorContrato &e) { e.cajas.deposito = QStringLiteral("12x"); },
+         Textos::kDepositoInvalido},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -96,20 +100,20 @@ TEST_F(EditorContratoTest, EachRuleStopsWithItsMessage)
 TEST_F(EditorContratoTest, RulesComeInTheirOrder)
 {
     EditorContrato editor(modulo, contexto(true, true), EditorContrato::Modo::Alta);
-    editor.codigoInterno.clear();
+    editor.cajas.codigoInterno.clear();
     editor.fijarIndice(1);
     const std::vector<std::pair<QString, std::function<void()>>> pasos = {
-        {EditorContrato::kFaltaCarpeta, [&] { editor.codigoInterno = QStringLiteral("7"); }},
-        {EditorContrato::kFaltaFrecuencia, [&] { editor.fijarFrecuencia(12); }},
-        {EditorContrato::kFaltaInquilino, [&] { editor.fijarPersona(Rol::Inquilino1, inquilino); }},
-        {EditorContrato::kFaltaInmueble, [&] { editor.fijarInmueble(casa); }},
-        {EditorContrato::kFaltaComienzo, [&] { editor.fechaComienzo = QStringLiteral("01/03/2024"); }},
-        {EditorContrato::kFaltaVencimiento, [&] { editor.fechaVencimiento = QStringLiteral("28/02/2025"); }},
-        {EditorContrato::kFaltaDiaVencimiento, [&] { editor.diaVencimientoPago = QStringLiteral("5"); }},
-        {EditorContrato::kSinPrecio, [&] { editor.agregarRango({1, 6, 1000, 0, 1000}); }},
-        {EditorContrato::kFaltaMontoAdmin, [&] { editor.montoAdmin = QStringLiteral("5"); }},
-        {EditorContrato::kFaltaPunitorios, [&] { editor.montoPunitorios = QStringLiteral("1"); }},
-        {EditorContrato::kFrecuenciasDiferentes, [] {}},
+        {Textos::kFaltaCarpeta, [&] { editor.cajas.codigoInterno = QStringLiteral("7"); }},
+        {Textos::kFaltaFrecuencia, [&] { editor.fijarFrecuencia(12); }},
+        {Textos::kFaltaInquilino, [&] { editor.fijarPersona(Rol::Inquilino1, inquilino); }},
+        {Textos::kFaltaInmueble, [&] { editor.fijarInmueble(casa); }},
+        {Textos::kFaltaComienzo, [&] { editor.cajas.fechaComienzo = QStringLiteral("01/03/2024"); }},
+        {Textos::kFaltaVencimiento, [&] { editor.cajas.fechaVencimiento = QStringLiteral("28/02/2025"); }},
+        {Textos::kFaltaDiaVencimiento, [&] { editor.cajas.diaVencimientoPago = QStringLiteral("5"); }},
+        {Textos::kSinPrecio, [&] { editor.rangos().agregar({1, 6, 1000, 0, 1000}); }},
+        {Textos::kFaltaMontoAdmin, [&] { editor.cajas.montoAdmin = QStringLiteral("5"); }},
+        {Textos::kFaltaPunitorios, [&] { editor.cajas.montoPunitorios = QStringLiteral("1"); }},
+        {Textos::kFrecuenciasDiferentes, [] {}},
     };
     for (const auto &[mensaje, arreglar] : pasos) {
         avisador.avisos.clear();
@@ -139,11 +143,11 @@ TEST_F(EditorContratoTest, WholeMonthQuestionOnlyForNewContractsThatDoNotEndTheD
         AvisadorGrabador grabador;
         grabador.respuestaPorDefecto = true;  // "Yes": back to the editor
         auto editor = nuevoCompleto();
-        editor->fechaComienzo = caso.comienzo;
-        editor->fechaVencimiento = caso.vencimiento;
+        editor->cajas.fechaComienzo = caso.comienzo;
+        editor->cajas.fechaVencimiento = caso.vencimiento;
         if (caso.pregunta) {
             EXPECT_EQ(editor->aceptar(grabador), Resultado::Detenido);
-            EXPECT_EQ(grabador.textos(), QStringList{EditorContrato::preguntaMesEntero(caso.comienzo, caso.vencimiento)});
+            EXPECT_EQ(grabador.textos(), QStringList{Textos::preguntaMesEntero(caso.comienzo, caso.vencimiento)});
             grabador.respuestaPorDefecto = false;
         }
         EXPECT_EQ(editor->aceptar(grabador), Resultado::Guardado);
@@ -154,7 +158,7 @@ TEST_F(EditorContratoTest, WholeMonthQuestionOnlyForNewContractsThatDoNotEndTheD
 TEST_F(EditorContratoTest, DueDay31IsAccepted)
 {
     auto editor = nuevoCompleto();
-    editor->diaVencimientoPago = QStringLiteral("31");
+    editor->cajas.diaVencimientoPago = QStringLiteral("31");
     ASSERT_EQ(editor->aceptar(avisador), Resultado::Guardado);
     EXPECT_EQ(editor->contratoGuardado()->dia_vencimiento_pago, QStringLiteral("31"));
 }
@@ -164,26 +168,26 @@ TEST_F(EditorContratoTest, WithAnIndexOnlyTheFirstRangeIsEnteredByHand)
     auto editor = nuevoCompleto(contexto(true, true));
     AvisadorGrabador si;
     si.respuestaPorDefecto = true;
-    while (editor->quitarUltimoRango(si)) {
+    while (editor->rangos().quitarUltimo(si)) {
     }
     EXPECT_TRUE(editor->fijarIndice(1, &avisador));
-    EXPECT_EQ(avisador.textos(), QStringList{EditorContrato::avisoCambioIndice(true, false)});
+    EXPECT_EQ(avisador.textos(), QStringList{Textos::avisoCambioIndice(true, false)});
     EXPECT_TRUE(editor->fijarFrecuencia(12));
-    EXPECT_TRUE(editor->puedeAgregarRango());
-    EXPECT_EQ(editor->desdeNuevoRango(), 1);
-    ASSERT_TRUE(editor->agregarRango({1, 12, 500000, 0, 500000}));
-    EXPECT_FALSE(editor->puedeAgregarRango());
-    EXPECT_FALSE(editor->agregarRango({13, 24, 600000, 0, 600000}));
+    EXPECT_TRUE(editor->rangos().puedeAgregar());
+    EXPECT_EQ(editor->rangos().desdeNuevo(), 1);
+    ASSERT_TRUE(editor->rangos().agregar({1, 12, 500000, 0, 500000}));
+    EXPECT_FALSE(editor->rangos().puedeAgregar());
+    EXPECT_FALSE(editor->rangos().agregar({13, 24, 600000, 0, 600000}));
 
     auto seis = nuevoCompleto(contexto(true, true));
-    while (seis->quitarUltimoRango(si)) {
+    while (seis->rangos().quitarUltimo(si)) {
     }
     seis->fijarIndice(1);
     seis->fijarFrecuencia(12);
-    seis->agregarRango({1, 6, 500000, 0, 500000});
+    seis->rangos().agregar({1, 6, 500000, 0, 500000});
     avisador.avisos.clear();
     EXPECT_EQ(seis->aceptar(avisador), Resultado::Detenido);
-    EXPECT_EQ(avisador.textos(), QStringList{EditorContrato::kFrecuenciasDiferentes});
+    EXPECT_EQ(avisador.textos(), QStringList{Textos::kFrecuenciasDiferentes});
 
     ASSERT_EQ(editor->aceptar(avisador), Resultado::Guardado);
     EXPECT_EQ(editor->contratoGuardado()->usa_icl, 1);
@@ -194,7 +198,7 @@ TEST_F(EditorContratoTest, WithAnIndexOnlyTheFirstRangeIsEnteredByHand)
     EXPECT_TRUE(editor->fijarIndice(0));
     EXPECT_EQ(editor->frecuencia(), 0);
     EXPECT_FALSE(editor->fijarFrecuencia(6));
-    EXPECT_TRUE(editor->puedeAgregarRango());
+    EXPECT_TRUE(editor->rangos().puedeAgregar());
 }
 
 // The stored usa_icl names the index itself, whichever entries the office offers.
@@ -231,14 +235,14 @@ TEST_F(EditorContratoTest, IndexChoicesFollowTheOfficeSwitchesAndKeepTheirCodes)
 
 TEST_F(EditorContratoTest, FolderSuggestionSkipsManualNumbers)
 {
-    EXPECT_EQ(EditorContrato(modulo, contexto(), EditorContrato::Modo::Alta).codigoInterno, QStringLiteral("1"));
+    EXPECT_EQ(EditorContrato(modulo, contexto(), EditorContrato::Modo::Alta).cajas.codigoInterno, QStringLiteral("1"));
     contratoGuardado(QStringLiteral("5"));
     contratoGuardado(QStringLiteral("9500"));
     contratoGuardado(QStringLiteral("100005"));
     EXPECT_EQ(SugerirNumeroCarpeta(db()), std::optional<int>(6));
     contratoGuardado(QStringLiteral("8999"));
     EXPECT_EQ(SugerirNumeroCarpeta(db()), std::nullopt);
-    EXPECT_EQ(EditorContrato(modulo, contexto(), EditorContrato::Modo::Alta).codigoInterno, QString());
+    EXPECT_EQ(EditorContrato(modulo, contexto(), EditorContrato::Modo::Alta).cajas.codigoInterno, QString());
 }
 
 TEST_F(EditorContratoTest, ArchiveNumberRaisesTheLargestArchiveInUse)
@@ -258,7 +262,7 @@ TEST_F(EditorContratoTest, AcceptedSuggestionRenamesTheOldContractAndSavesTheNew
     contratoGuardado(QStringLiteral("100120"));
     contratoGuardado(QStringLiteral("110120"));
     auto editor = nuevoCompleto();
-    editor->codigoInterno = QStringLiteral("120");
+    editor->cajas.codigoInterno = QStringLiteral("120");
     std::optional<ConflictoCarpeta> visto;
     const auto resolver = [&](const ConflictoCarpeta &c) {
         visto = c;
@@ -295,7 +299,7 @@ TEST_F(EditorContratoTest, FolderConflictsThatStopTheSave)
         SCOPED_TRACE(caso.nombre);
         AvisadorGrabador grabador;
         auto editor = nuevoCompleto();
-        editor->codigoInterno = caso.carpeta;
+        editor->cajas.codigoInterno = caso.carpeta;
         bool preguntado = false;
         const auto resolver = [&](const ConflictoCarpeta &) {
             preguntado = true;
@@ -303,7 +307,7 @@ TEST_F(EditorContratoTest, FolderConflictsThatStopTheSave)
         };
         EXPECT_EQ(editor->aceptar(grabador, resolver), Resultado::Detenido);
         EXPECT_EQ(preguntado, caso.preguntaVentana);
-        EXPECT_EQ(grabador.textos(), QStringList{EditorContrato::kConflictoCarpeta});
+        EXPECT_EQ(grabador.textos(), QStringList{Textos::kConflictoCarpeta});
     }
     EXPECT_EQ(contratos(), 3);
     EXPECT_EQ(obtenerContrato(db(), viejo)->codigo_interno, QStringLiteral("120"));
@@ -314,7 +318,7 @@ TEST_F(EditorContratoTest, EditingKeepsItsOwnFolderEvenWhenOthersShareIt)
     const qint64 uno = contratoGuardado(QStringLiteral("33"));
     contratoGuardado(QStringLiteral("33"));
     EditorContrato editor(modulo, contexto(), EditorContrato::Modo::Modificacion, uno);
-    editor.agregarRango({1, 36, 1000, 0, 1000});
+    editor.rangos().agregar({1, 36, 1000, 0, 1000});
     EXPECT_EQ(editor.aceptar(avisador, [](const ConflictoCarpeta &) -> std::optional<QString> {
         ADD_FAILURE() << "no conflict expected";
         return std::nullopt;
@@ -326,22 +330,22 @@ TEST_F(EditorContratoTest, EditingKeepsItsOwnFolderEvenWhenOthersShareIt)
 TEST_F(EditorContratoTest, NewContractIsWrittenWhole)
 {
     auto editor = nuevoCompleto();
-    editor->codigoInterno = QStringLiteral("101");
-    editor->codigoInterno2 = QStringLiteral("codigo_interno");  // a column's name stays a text
-    editor->fechaRescision = QStringLiteral("15/01/2026");
+    editor->cajas.codigoInterno = QStringLiteral("101");
+    editor->cajas.codigoInterno2 = QStringLiteral("codigo_interno");  // a column's name stays a text
+    editor->cajas.fechaRescision = QStringLiteral("15/01/2026");
     editor->fijarPersona(Rol::Inquilino2, inquilina);
     editor->fijarPersona(Rol::Garante2, garante2);
-    editor->tipoReciboInquilino = 2;
-    editor->tipoReciboPropietario = 6;
+    editor->cajas.tipoReciboInquilino = 2;
+    editor->cajas.tipoReciboPropietario = 6;
     editor->fijarTipoFactura(3);
-    editor->pagoAsegurado = true;
-    editor->alarmaActiva = false;
-    editor->moneda = TMoneda::conocidas().at(1);
-    editor->monedaDeposito = TMoneda::conocidas().at(2);
-    editor->montoAdmin = QStringLiteral("4.75");
-    editor->tipoMontoAdmin = EditorContrato::tipoMontoAdminDePosicion(1);
-    editor->montoPunitorios = QStringLiteral("-0.25");
-    editor->tipoMontoPunitorios = TipoMontoPunitorios::MontoFijoDiario;
+    editor->cajas.pagoAsegurado = true;
+    editor->cajas.alarmaActiva = false;
+    editor->cajas.moneda = TMoneda::conocidas().at(1);
+    editor->cajas.monedaDeposito = TMoneda::conocidas().at(2);
+    editor->cajas.montoAdmin = QStringLiteral("4.75");
+    editor->cajas.tipoMontoAdmin = EditorContrato::tipoMontoAdminDePosicion(1);
+    editor->cajas.montoPunitorios = QStringLiteral("-0.25");
+    editor->cajas.tipoMontoPunitorios = TipoMontoPunitorios::MontoFijoDiario;
     TTasaContrato abl;
     abl.fijarMeses({1, 3, 5});
     abl.detalle = QStringLiteral("Partida \"A\" 12");
@@ -397,7 +401,7 @@ TEST_F(EditorContratoTest, NewContractIsWrittenWhole)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato WHERE idcontrato = :id"),
                      {{QStringLiteral(":id"), id}}),
               1);
-    EXPECT_EQ(historial(), QStringList{QStringLiteral("Alta Contrato. ID=%1").arg(id)});
+    EXPECT_EQ(acciones(), QStringList{QStringLiteral("Alta Contrato. ID=%1").arg(id)});
     EXPECT_EQ(contar(QStringLiteral("SELECT idcontrato FROM historial_acciones")), id);
 
     // Saving again updates the same contract.
@@ -408,10 +412,10 @@ TEST_F(EditorContratoTest, NewContractIsWrittenWhole)
 TEST_F(EditorContratoTest, EditingLoadsEveryBoxAndWritesItBack)
 {
     auto nuevo = nuevoCompleto();
-    nuevo->codigoInterno2 = QStringLiteral("dice \"hola\"");
+    nuevo->cajas.codigoInterno2 = QStringLiteral("dice \"hola\"");
     nuevo->fijarPersona(Rol::Garante3, garante2);
     nuevo->fijarTipoFactura(2);
-    nuevo->montoAdmin = QStringLiteral("0.125");  // more decimals than the box types: kept as stored
+    nuevo->cajas.montoAdmin = QStringLiteral("0.125");  // more decimals than the box types: kept as stored
     ASSERT_EQ(nuevo->aceptar(avisador), Resultado::Guardado);
     const qint64 id = nuevo->idcontrato();
     db().ejecutar(QStringLiteral("UPDATE contratos SET notas = 'notas de otra pantalla', resaltar = 2 WHERE id = :id"),
@@ -425,17 +429,17 @@ TEST_F(EditorContratoTest, EditingLoadsEveryBoxAndWritesItBack)
     EXPECT_EQ(editor.textoPersona(Rol::Inquilino1), QStringLiteral("Giménez, Lucas"));
     EXPECT_EQ(editor.garantesVisibles(), 3);
     EXPECT_FALSE(editor.inquilino2Visible());
-    EXPECT_EQ(editor.fechaComienzo, QStringLiteral("01/03/2024"));
-    EXPECT_EQ(editor.codigoInterno2, QStringLiteral("dice \"hola\""));
-    EXPECT_EQ(editor.montoAdmin, QStringLiteral("0.125"));
-    EXPECT_EQ(editor.montoPunitorios, QStringLiteral("0.5"));
+    EXPECT_EQ(editor.cajas.fechaComienzo, QStringLiteral("01/03/2024"));
+    EXPECT_EQ(editor.cajas.codigoInterno2, QStringLiteral("dice \"hola\""));
+    EXPECT_EQ(editor.cajas.montoAdmin, QStringLiteral("0.125"));
+    EXPECT_EQ(editor.cajas.montoPunitorios, QStringLiteral("0.5"));
     EXPECT_EQ(CodigoGuardado(editor.tipoFactura()), 2);
     EXPECT_TRUE(editor.facturaElectronica());
-    EXPECT_TRUE(editor.alarmaActiva);
-    EXPECT_EQ(editor.rangos().size(), 2u);
+    EXPECT_TRUE(editor.cajas.alarmaActiva);
+    EXPECT_EQ(editor.rangos().lista().size(), 2u);
 
-    editor.fechaVencimiento = QStringLiteral("31/03/2026");
-    editor.alarmaActiva = false;
+    editor.cajas.fechaVencimiento = QStringLiteral("31/03/2026");
+    editor.cajas.alarmaActiva = false;
     ASSERT_EQ(editor.aceptar(avisador), Resultado::Guardado) << avisador.textos().join('|').toStdString();
     const std::optional<TContrato> c = obtenerContrato(db(), id);
     EXPECT_EQ(c->fecha_vencimiento, QStringLiteral("20260331"));
@@ -444,9 +448,9 @@ TEST_F(EditorContratoTest, EditingLoadsEveryBoxAndWritesItBack)
     EXPECT_EQ(c->notas, QStringLiteral("notas de otra pantalla"));
     EXPECT_EQ(c->resaltar, 2);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato")), 1);
-    EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Contrato. ID=%1").arg(id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Modificacion Contrato. ID=%1").arg(id));
 
-    editor.alarmaActiva = true;
+    editor.cajas.alarmaActiva = true;
     ASSERT_EQ(editor.aceptar(avisador), Resultado::Guardado);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato")), 0);
 }
@@ -454,10 +458,10 @@ TEST_F(EditorContratoTest, EditingLoadsEveryBoxAndWritesItBack)
 TEST_F(EditorContratoTest, NewStartRenumbersTheSettlements)
 {
     const qint64 id = contratoGuardado(QStringLiteral("8"), QStringLiteral("20240101"), QStringLiteral("20241231"));
-    prueba::insertarRango(db(), id, 1, 12, 1000);
-    const qint64 marzo = prueba::insertarLiquidacion(db(), id, QStringLiteral("202403"), 3);
+    rango(id, 1, 12, 1000);
+    const qint64 marzo = mesLiquidado(id, QStringLiteral("202403"), 3);
     EditorContrato editor(modulo, contexto(), EditorContrato::Modo::Modificacion, id);
-    editor.fechaComienzo = QStringLiteral("01/02/2024");
+    editor.cajas.fechaComienzo = QStringLiteral("01/02/2024");
     ASSERT_EQ(editor.aceptar(avisador), Resultado::Guardado) << avisador.textos().join('|').toStdString();
     EXPECT_EQ(contar(QStringLiteral("SELECT cuota FROM liquidaciones WHERE id = :id"), {{QStringLiteral(":id"), marzo}}),
               2);
@@ -466,21 +470,21 @@ TEST_F(EditorContratoTest, NewStartRenumbersTheSettlements)
 TEST_F(EditorContratoTest, RenewalWarningWhenBothDatesChangeOnAContractWithThreeSettlements)
 {
     const qint64 id = contratoGuardado(QStringLiteral("8"), QStringLiteral("20240101"), QStringLiteral("20241231"));
-    prueba::insertarRango(db(), id, 1, 12, 1000);
+    rango(id, 1, 12, 1000);
     for (const char *mes : {"202401", "202402", "202403"})
-        prueba::insertarLiquidacion(db(), id, QString::fromLatin1(mes), 0);
+        mesLiquidado(id, QString::fromLatin1(mes), 0);
 
     EditorContrato soloFin(modulo, contexto(), EditorContrato::Modo::Modificacion, id);
     EXPECT_EQ(soloFin.liquidacionesAlAbrir(), 3);
-    soloFin.fechaVencimiento = QStringLiteral("31/01/2025");
+    soloFin.cajas.fechaVencimiento = QStringLiteral("31/01/2025");
     ASSERT_EQ(soloFin.aceptar(avisador), Resultado::Guardado);
     EXPECT_TRUE(avisador.avisos.empty());
 
     EditorContrato ambas(modulo, contexto(), EditorContrato::Modo::Modificacion, id);
-    ambas.fechaComienzo = QStringLiteral("01/01/2025");
-    ambas.fechaVencimiento = QStringLiteral("31/12/2025");
+    ambas.cajas.fechaComienzo = QStringLiteral("01/01/2025");
+    ambas.cajas.fechaVencimiento = QStringLiteral("31/12/2025");
     EXPECT_EQ(ambas.aceptar(avisador), Resultado::Detenido);
-    EXPECT_EQ(avisador.textos(), QStringList{EditorContrato::kPreguntaRenovacion});
+    EXPECT_EQ(avisador.textos(), QStringList{Textos::kPreguntaRenovacion});
     EXPECT_EQ(obtenerContrato(db(), id)->fecha_comienzo, QStringLiteral("20240101"));
     avisador.respuestaPorDefecto = true;
     EXPECT_EQ(ambas.aceptar(avisador), Resultado::Guardado);
@@ -498,7 +502,7 @@ TEST_F(EditorContratoTest, FailureMidSaveKeepsTheOldRangesAndServices)
     ASSERT_EQ(nuevo->aceptar(avisador), Resultado::Guardado);
     const qint64 id = nuevo->idcontrato();
     const qint64 otro = contratoGuardado(QStringLiteral("55"));
-    const QStringList historialAntes = historial();
+    const QStringList historialAntes = acciones();
 
     struct Caso {
         const char *nombre;
@@ -517,13 +521,13 @@ TEST_F(EditorContratoTest, FailureMidSaveKeepsTheOldRangesAndServices)
         db().ejecutar(QString::fromLatin1(caso.disparador));
         AvisadorGrabador grabador;
         EditorContrato editor(modulo, contexto(), EditorContrato::Modo::Modificacion, id);
-        editor.codigoInterno = QStringLiteral("55");
-        editor.modificarRango(1, {13, 24, 777, 0, 777});
-        editor.agregarRango({25, 36, 777, 0, 777});
+        editor.cajas.codigoInterno = QStringLiteral("55");
+        editor.rangos().modificar(1, {13, 24, 777, 0, 777});
+        editor.rangos().agregar({25, 36, 777, 0, 777});
         TTasaContrato abl;
         abl.fijarMeses({2});
         editor.servicios().fijarTasa(1, abl);
-        editor.alarmaActiva = false;
+        editor.cajas.alarmaActiva = false;
         EXPECT_EQ(editor.aceptar(grabador, [](const ConflictoCarpeta &c) { return std::optional<QString>(c.sugerencia); }),
                   Resultado::Error);
         ASSERT_EQ(grabador.avisos.size(), 1u);
@@ -533,14 +537,14 @@ TEST_F(EditorContratoTest, FailureMidSaveKeepsTheOldRangesAndServices)
         const std::optional<TContrato> c = obtenerContrato(db(), id);
         EXPECT_EQ(c->montos_alquiler,
                   (std::vector<TMontoAlquiler>{{1, 12, 380000, 0, 380000}, {13, 24, 450000, 10000, 460000}}));
-        EXPECT_EQ(c->codigo_interno, nuevo->codigoInterno);
+        EXPECT_EQ(c->codigo_interno, nuevo->cajas.codigoInterno);
         const std::vector<TTasaContrato> servicios = ObtenerTasasContrato(db(), id);
         ASSERT_EQ(servicios.size(), 1u);
         EXPECT_EQ(servicios.front().idtipotasa, 6);
         EXPECT_EQ(servicios.front().numerosMeses().size(), 12);
         EXPECT_EQ(obtenerContrato(db(), otro)->codigo_interno, QStringLiteral("55"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato")), 0);
-        EXPECT_EQ(historial(), historialAntes);
+        EXPECT_EQ(acciones(), historialAntes);
         db().ejecutar(QStringLiteral("DROP TRIGGER falla"));
     }
 }
@@ -553,7 +557,7 @@ TEST_F(EditorContratoTest, FailedNewContractLeavesNothingAndCanBeSavedAgain)
     EXPECT_EQ(editor->aceptar(avisador), Resultado::Error);
     EXPECT_EQ(editor->idcontrato(), 0);
     EXPECT_EQ(contratos(), 0);
-    EXPECT_TRUE(historial().isEmpty());
+    EXPECT_TRUE(acciones().isEmpty());
     db().ejecutar(QStringLiteral("DROP TRIGGER falla"));
     ASSERT_EQ(editor->aceptar(avisador), Resultado::Guardado);
     EXPECT_EQ(contratos(), 1);
@@ -573,16 +577,16 @@ TEST_F(EditorContratoTest, ShortLastPeriodOffersThePeriodList)
         // "No" keeps the dates at the whole-month question, "Yes" asks for the list.
         grabador.respuestas = {false, true};
         auto editor = nuevoCompleto();
-        editor->fechaComienzo = QStringLiteral("15/03/2024");
-        editor->fechaVencimiento = caso.vencimiento;
+        editor->cajas.fechaComienzo = QStringLiteral("15/03/2024");
+        editor->cajas.fechaVencimiento = caso.vencimiento;
         ASSERT_EQ(editor->aceptar(grabador), Resultado::Guardado);
-        const QString pregunta = EditorContrato::preguntaUltimoPeriodo(caso.dias, QStringLiteral("15/03/2024"),
+        const QString pregunta = Textos::preguntaUltimoPeriodo(caso.dias, QStringLiteral("15/03/2024"),
                                                                        caso.vencimiento);
         EXPECT_EQ(grabador.textos().contains(pregunta), caso.dias > 0);
         EXPECT_EQ(editor->verDetallePeriodos(), caso.dias > 0);
     }
-    EXPECT_TRUE(EditorContrato::preguntaUltimoPeriodo(1, "a", "b").contains(QStringLiteral("sólo 1 día.")));
-    EXPECT_TRUE(EditorContrato::preguntaUltimoPeriodo(2, "a", "b").contains(QStringLiteral("sólo 2 días.")));
+    EXPECT_TRUE(Textos::preguntaUltimoPeriodo(1, "a", "b").contains(QStringLiteral("sólo 1 día.")));
+    EXPECT_TRUE(Textos::preguntaUltimoPeriodo(2, "a", "b").contains(QStringLiteral("sólo 2 días.")));
 }
 
 TEST_F(EditorContratoTest, InvoiceTypeTicksElectronicAndWarnsAgainstTheOwnersCondition)
@@ -593,7 +597,7 @@ TEST_F(EditorContratoTest, InvoiceTypeTicksElectronicAndWarnsAgainstTheOwnersCon
     EXPECT_FALSE(editor.facturaElectronica());
     editor.fijarTipoFactura(1);
     EXPECT_TRUE(editor.facturaElectronica());
-    EXPECT_EQ(editor.avisoFacturaAB(), EditorContrato::kAvisoFacturaAB);
+    EXPECT_EQ(editor.avisoFacturaAB(), Textos::kAvisoFacturaAB);
     EXPECT_EQ(editor.advertenciaFacturaPropietario(), QString());  // no owner yet
 
     editor.fijarInmueble(casa);  // its owner is "Responsable Inscripto"
@@ -612,37 +616,37 @@ TEST_F(EditorContratoTest, InvoiceTypeTicksElectronicAndWarnsAgainstTheOwnersCon
 TEST_F(EditorContratoTest, RangeListShowsAmountsAndTheFeeOfTheBoxes)
 {
     auto editor = nuevoCompleto();
-    editor->moneda = TMoneda::conocidas().at(0);
+    editor->cajas.moneda = TMoneda::conocidas().at(0);
     editor->fijarTipoFactura(2);
     const TablaLista tabla = editor->filasRangos();
     ASSERT_EQ(tabla.columnas.size(), 6u);
     EXPECT_EQ(tabla.columnas.at(3).titulo, QStringLiteral("Descuento Alquiler"));
     ASSERT_EQ(tabla.filas.size(), 2u);
     EXPECT_EQ(tabla.filas.at(1), (QStringList{"Cuota 13", "Cuota 24", "$ 460000", "$ 10000", "$ 450000", "$ 27225.00"}));
-    editor->montoAdmin.clear();
+    editor->cajas.montoAdmin.clear();
     EXPECT_EQ(editor->filasRangos().filas.at(0).at(5), QString());
 
-    editor->modificarRango(0, {5, 9, 900, 100, 1000});
-    EXPECT_EQ(editor->rangos().at(0), (TMontoAlquiler{1, 12, 900, 100, 1000}));
+    editor->rangos().modificar(0, {5, 9, 900, 100, 1000});
+    EXPECT_EQ(editor->rangos().lista().at(0), (TMontoAlquiler{1, 12, 900, 100, 1000}));
     AvisadorGrabador no;
-    EXPECT_FALSE(editor->quitarUltimoRango(no));
-    EXPECT_EQ(no.textos(), QStringList{EditorContrato::kPreguntaQuitarRango});
-    EXPECT_EQ(editor->rangos().size(), 2u);
-    EXPECT_FALSE(editor->agregarRango({20, 30, 1, 0, 1}));  // must start at 25
-    EXPECT_EQ(editor->desdeNuevoRango(), 25);
+    EXPECT_FALSE(editor->rangos().quitarUltimo(no));
+    EXPECT_EQ(no.textos(), QStringList{Textos::kPreguntaQuitarRango});
+    EXPECT_EQ(editor->rangos().lista().size(), 2u);
+    EXPECT_FALSE(editor->rangos().agregar({20, 30, 1, 0, 1}));  // must start at 25
+    EXPECT_EQ(editor->rangos().desdeNuevo(), 25);
 }
 
 TEST_F(EditorContratoTest, DurationSetsTheEndOneDayBeforeTheMonthsAreUp)
 {
     EditorContrato editor(modulo, contexto(), EditorContrato::Modo::Alta);
     EXPECT_FALSE(editor.aplicarDuracion(12, avisador));
-    EXPECT_EQ(avisador.textos(), QStringList{EditorContrato::kInicioVacio});
-    editor.fechaComienzo = QStringLiteral("01/03/2024");
+    EXPECT_EQ(avisador.textos(), QStringList{Textos::kInicioVacio});
+    editor.cajas.fechaComienzo = QStringLiteral("01/03/2024");
     ASSERT_TRUE(editor.aplicarDuracion(EditorContrato::mesesDeDuracion(3), avisador));
-    EXPECT_EQ(editor.fechaVencimiento, QStringLiteral("28/02/2026"));
-    editor.fechaComienzo = QStringLiteral("31/01/2024");
+    EXPECT_EQ(editor.cajas.fechaVencimiento, QStringLiteral("28/02/2026"));
+    editor.cajas.fechaComienzo = QStringLiteral("31/01/2024");
     ASSERT_TRUE(editor.aplicarDuracion(EditorContrato::mesesDeDuracion(0), avisador));
-    EXPECT_EQ(editor.fechaVencimiento, QStringLiteral("29/04/2024"));  // the day before the 4th period begins
+    EXPECT_EQ(editor.cajas.fechaVencimiento, QStringLiteral("29/04/2024"));  // the day before the 4th period begins
     EXPECT_EQ(EditorContrato::mesesDeDuracion(7), 72);
 }
 
@@ -666,10 +670,10 @@ TEST_F(EditorContratoTest, NewContractStartsWithTheOfficeDefaults)
     c.monedaOficina = TMoneda{QStringLiteral("reales"), QString()};
     EditorContrato editor(modulo, c, EditorContrato::Modo::Alta);
     EXPECT_EQ(editor.titulo(), QStringLiteral("Nuevo Contrato"));
-    EXPECT_EQ(editor.tipoReciboInquilino, 1);
-    EXPECT_EQ(editor.tipoReciboPropietario, 4);
-    EXPECT_EQ(editor.moneda, (TMoneda{QStringLiteral("Reales"), QStringLiteral("R$")}));
-    EXPECT_TRUE(editor.alarmaActiva);
+    EXPECT_EQ(editor.cajas.tipoReciboInquilino, 1);
+    EXPECT_EQ(editor.cajas.tipoReciboPropietario, 4);
+    EXPECT_EQ(editor.cajas.moneda, (TMoneda{QStringLiteral("Reales"), QStringLiteral("R$")}));
+    EXPECT_TRUE(editor.cajas.alarmaActiva);
     EXPECT_FALSE(editor.inquilino2Visible());
     EXPECT_EQ(editor.garantesVisibles(), 1);
     EXPECT_TRUE(editor.mostrarOtroGarante());
@@ -682,7 +686,7 @@ TEST_F(EditorContratoTest, MissingContractIsReported)
     EditorContrato editor(modulo, contexto(), EditorContrato::Modo::Modificacion, 999);
     EXPECT_FALSE(editor.cargado());
     EXPECT_EQ(editor.aceptar(avisador), Resultado::Error);
-    EXPECT_EQ(avisador.textos(), QStringList{EditorContrato::kContratoInexistente});
+    EXPECT_EQ(avisador.textos(), QStringList{Textos::kContratoInexistente});
 }
 
 }  // namespace

@@ -14,15 +14,19 @@ protected:
     void SetUp() override
     {
         OficinaPersonas::SetUp();
-        propietaria = persona(1, QStringLiteral("Marta"), QStringLiteral("Fernández"));
-        db().ejecutar(QStringLiteral("UPDATE personas SET condicion_iva = 'Responsable Inscripto' WHERE id = :id"),
-                      {{QStringLiteral(":id"), propietaria}});
-        propietario2 = persona(1, QStringLiteral("Jorge"), QStringLiteral("Ruiz"));
-        casa = inmueble(propietaria, QStringLiteral("Gurruchaga"), QStringLiteral("1534"), propietario2);
-        inquilino = persona(2, QStringLiteral("Lucas"), QStringLiteral("Giménez"));
-        inquilina = persona(2, QStringLiteral("Valeria"), QStringLiteral("Sosa"));
-        garante = persona(3, QStringLiteral("Ricardo"), QStringLiteral("Giménez"));
-        garante2 = persona(3, QStringLiteral("Ana María"), QStringLiteral("López"));
+        propietaria =
+            persona({.tipo = 1, .apellido = "Fernández", .nombre = "Marta", .condicionIva = "Responsable Inscripto"});
+        propietario2 = persona({.tipo = 1, .apellido = "Ruiz", .nombre = "Jorge"});
+        casa = inmueble({.propietario = propietaria,
+                         .calle = "Gurruchaga",
+                         .numero = "1534",
+                         .piso = "3",
+                         .depto = "B",
+                         .propietario2 = propietario2});
+        inquilino = persona({.tipo = 2, .apellido = "Giménez", .nombre = "Lucas"});
+        inquilina = persona({.tipo = 2, .apellido = "Sosa", .nombre = "Valeria"});
+        garante = persona({.tipo = 3, .apellido = "Giménez", .nombre = "Ricardo"});
+        garante2 = persona({.tipo = 3, .apellido = "López", .nombre = "Ana María"});
     }
 
     ContextoEditorContrato contexto(bool icl = false, bool indexacion = false)
@@ -44,14 +48,14 @@ protected:
         e->fijarInmueble(casa);
         e->fijarPersona(EditorContrato::Rol::Inquilino1, inquilino);
         e->fijarPersona(EditorContrato::Rol::Garante1, garante);
-        e->fechaComienzo = QStringLiteral("01/03/2024");
-        e->fechaVencimiento = QStringLiteral("28/02/2026");
-        e->diaVencimientoPago = QStringLiteral("10");
-        e->montoAdmin = QStringLiteral("5");
-        e->montoPunitorios = QStringLiteral("0.5");
-        e->deposito = QStringLiteral("380000");
-        e->agregarRango({1, 12, 380000, 0, 380000});
-        e->agregarRango({13, 24, 450000, 10000, 460000});
+        e->cajas.fechaComienzo = QStringLiteral("01/03/2024");
+        e->cajas.fechaVencimiento = QStringLiteral("28/02/2026");
+        e->cajas.diaVencimientoPago = QStringLiteral("10");
+        e->cajas.montoAdmin = QStringLiteral("5");
+        e->cajas.montoPunitorios = QStringLiteral("0.5");
+        e->cajas.deposito = QStringLiteral("380000");
+        e->rangos().agregar({1, 12, 380000, 0, 380000});
+        e->rangos().agregar({13, 24, 450000, 10000, 460000});
         return e;
     }
 
@@ -59,15 +63,15 @@ protected:
     qint64 contratoGuardado(const QString &codigo, const QString &comienzo = QStringLiteral("20230101"),
                             const QString &vencimiento = QStringLiteral("20251231"))
     {
-        return db().insertar(QStringLiteral("INSERT INTO contratos (codigo_interno, idinmueble, idinquilino, "
-                                            "fecha_comienzo, fecha_vencimiento, fecha_resicion, dia_vencimiento_pago, "
-                                            "monto_admin, monto_punitorios) VALUES (:codigo, :inmueble, :inquilino, "
-                                            ":comienzo, :vencimiento, '', '10', 5, 1)"),
-                             {{QStringLiteral(":codigo"), codigo},
-                              {QStringLiteral(":inmueble"), casa},
-                              {QStringLiteral(":inquilino"), inquilina},
-                              {QStringLiteral(":comienzo"), comienzo},
-                              {QStringLiteral(":vencimiento"), vencimiento}});
+        return contrato({.codigo = codigo,
+                         .inmueble = casa,
+                         .inquilino = inquilina,
+                         .comienzo = comienzo,
+                         .vencimiento = vencimiento,
+                         .resicion = "",
+                         .tipoFactura = TipoFactura::Ninguna,
+                         .montoPunitorios = 1},
+                        0);
     }
 
     qint64 propietaria = 0, propietario2 = 0, casa = 0, inquilino = 0, inquilina = 0, garante = 0, garante2 = 0;

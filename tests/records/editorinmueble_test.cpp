@@ -42,7 +42,7 @@ TEST_F(EditorInmuebleTest, NewPropertyNumberWithLettersIsSavedAsZero)
     const TInmueble leido = ObtenerInmueble(db(), editor.idinmueble()).value();
     EXPECT_EQ(leido.numero, 0);
     EXPECT_EQ(ObtenerAdministracion(db(), leido.idadministracion).value().administrador, QStringLiteral("Adm"));
-    EXPECT_EQ(historial(), QStringList{QStringLiteral("Alta Inmueble. ID=%1 , Thames 0").arg(editor.idinmueble())});
+    EXPECT_EQ(acciones(), QStringList{QStringLiteral("Alta Inmueble. ID=%1 , Thames 0").arg(editor.idinmueble())});
 
     EditorInmueble modificacion(modulo, EditorInmueble::Modo::Modificacion, editor.idinmueble());
     EXPECT_EQ(modificacion.numero(), QString());
@@ -116,7 +116,7 @@ TEST_F(EditorInmuebleTest, ImportCopiesOnlyTheTickedGroupsAndSavesNothing)
     a.encargado = QStringLiteral("Pedro");
     a.encargado_telefono_2 = QStringLiteral("555");
     GuardarInmueble(modulo, otro, a, {});
-    const QStringList historialAntes = historial();
+    const QStringList historialAntes = acciones();
 
     struct Caso {
         bool inmueble, administracion, encargado;
@@ -138,7 +138,7 @@ TEST_F(EditorInmuebleTest, ImportCopiesOnlyTheTickedGroupsAndSavesNothing)
         EXPECT_EQ(editor.administracion().id, 0);
     }
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM inmuebles")), 1);
-    EXPECT_EQ(historial(), historialAntes);
+    EXPECT_EQ(acciones(), historialAntes);
 }
 
 TEST_F(EditorInmuebleTest, DatabaseErrorKeepsTheEditorOpen)

@@ -22,7 +22,7 @@ const QString kLargo = QStringLiteral("El CUIT ingresado no es válido. Deben te
 
 TEST_F(EditorPersonaTest, AcceptChainInOrder)
 {
-    persona(2, QStringLiteral("Otro"), QStringLiteral("Inquilino"), QStringLiteral("30111222"));
+    persona({.tipo = 2, .apellido = "Inquilino", .nombre = "Otro", .dni = "30111222"});
     struct Caso {
         const char *descripcion;
         const char *nombre;
@@ -131,7 +131,7 @@ TEST_F(EditorPersonaTest, OneBoxPerCustomFieldOfTheKindAndEverySaveRewritesThem)
     AvisadorGrabador avisador;
     ASSERT_TRUE(alta.aceptar(avisador));
     const qint64 id = alta.idpersona();
-    EXPECT_EQ(historial().last(), QStringLiteral("Alta Persona. ID=%1 , Sosa").arg(id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Alta Persona. ID=%1 , Sosa").arg(id));
 
     EditorPersona modificacion(modulo, EditorPersona::Modo::Modificacion, TPersona::Garante, id);
     EXPECT_EQ(modificacion.valorCampo(0), QString());
@@ -148,13 +148,13 @@ TEST_F(EditorPersonaTest, OneBoxPerCustomFieldOfTheKindAndEverySaveRewritesThem)
     ASSERT_EQ(leida.camposPersonalizados.size(), 2u);
     EXPECT_EQ(leida.camposPersonalizados[0].valor, QStringLiteral("Tito"));
     EXPECT_EQ(leida.camposPersonalizados[1].valor, QStringLiteral("Sí"));
-    EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Persona. ID=%1 , Rita Sosa").arg(id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Modificacion Persona. ID=%1 , Rita Sosa").arg(id));
 }
 
 TEST_F(EditorPersonaTest, EditingKeepsTheDocumentQuestionForNewPeopleOnly)
 {
-    const qint64 id = persona(1, QStringLiteral("Ana"), QStringLiteral("Paz"), QStringLiteral("30111222"));
-    persona(1, QStringLiteral("Otra"), QStringLiteral("Persona"), QStringLiteral("30111222"));
+    const qint64 id = persona({.tipo = 1, .apellido = "Paz", .nombre = "Ana", .dni = "30111222"});
+    persona({.tipo = 1, .apellido = "Persona", .nombre = "Otra", .dni = "30111222"});
     EditorPersona editor(modulo, EditorPersona::Modo::Modificacion, TPersona::Propietario, id);
     EXPECT_EQ(editor.persona().nombre, QStringLiteral("Ana"));
     AvisadorGrabador avisador;

@@ -84,7 +84,7 @@ TEST_F(InmueblesTest, NewPropertyWithAdministrationAndFurtherOwners)
     EXPECT_EQ(la.encargado_telefono_3, QStringLiteral("6"));
 
     EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), (QList<qint64>{eva, juan}));
-    EXPECT_EQ(historial(), QStringList{QStringLiteral("Alta Inmueble. ID=%1 , calle 5120 8 \"C\"").arg(i.id)});
+    EXPECT_EQ(acciones(), QStringList{QStringLiteral("Alta Inmueble. ID=%1 , calle 5120 8 \"C\"").arg(i.id)});
 }
 
 TEST_F(InmueblesTest, EditRewritesFurtherOwnersWholeAndUpdatesTheAdministration)
@@ -102,14 +102,14 @@ TEST_F(InmueblesTest, EditRewritesFurtherOwnersWholeAndUpdatesTheAdministration)
     EXPECT_EQ(ObtenerAdministracion(db(), idadministracion).value().encargado, QStringLiteral("Rosa"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM administraciones")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM inmuebles")), 1);
-    EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Inmueble. ID=%1 , Thames 5120 8 \"C\"").arg(i.id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Modificacion Inmueble. ID=%1 , Thames 5120 8 \"C\"").arg(i.id));
 }
 
 TEST_F(InmueblesTest, PropertyWithoutAdministrationGetsOneWhenSaved)
 {
     // An old property whose administration id is 0: updating "its" row would
     // drop what the user typed.
-    const qint64 id = inmueble(ana, QStringLiteral("Lavalle"));
+    const qint64 id = inmueble({.propietario = ana, .calle = "Lavalle", .numero = "100", .piso = "3", .depto = "B"});
     TInmueble i = ObtenerInmueble(db(), id).value();
     ASSERT_EQ(i.idadministracion, 0);
     TAdministracion a = administracionCompleta();
@@ -124,7 +124,7 @@ TEST_F(InmueblesTest, FailureWhileRewritingFurtherOwnersLosesNothing)
     TInmueble i = nuevo(ana);
     TAdministracion a = administracionCompleta();
     GuardarInmueble(modulo, i, a, {eva});
-    const QStringList historialAntes = historial();
+    const QStringList historialAntes = acciones();
     db().ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON personas_inmueble "
                                  "WHEN NEW.idpersona = %1 BEGIN SELECT RAISE(ABORT, 'falla'); END")
                       .arg(juan));
@@ -137,7 +137,7 @@ TEST_F(InmueblesTest, FailureWhileRewritingFurtherOwnersLosesNothing)
     EXPECT_EQ(ObtenerPropietariosInmueble(db(), i.id), QList<qint64>{eva});
     EXPECT_EQ(ObtenerInmueble(db(), i.id).value().calle, QStringLiteral("calle"));
     EXPECT_EQ(ObtenerAdministracion(db(), a.id).value().administrador, a.administrador);
-    EXPECT_EQ(historial(), historialAntes);
+    EXPECT_EQ(acciones(), historialAntes);
 
     TInmueble nuevoFallido = nuevo(luis);
     TAdministracion nuevaAdministracion;
@@ -153,7 +153,8 @@ TEST_F(InmueblesTest, DeletionBlockedByAContractElseLeavesAdministrationAndOwner
     TInmueble i = nuevo(ana);
     TAdministracion a = administracionCompleta();
     GuardarInmueble(modulo, i, a, {eva});
-    const qint64 contrato = contratoCon(QStringLiteral("idinquilino"), persona(2, "T", "U"), i.id);
+    const qint64 contrato =
+        contratoCon(QStringLiteral("idinquilino"), persona({.tipo = 2, .apellido = "U", .nombre = "T"}), i.id);
 
     AvisadorGrabador avisador;
     avisador.respuestaPorDefecto = true;
@@ -169,7 +170,7 @@ TEST_F(InmueblesTest, DeletionBlockedByAContractElseLeavesAdministrationAndOwner
 
     EXPECT_TRUE(EliminarInmueble(modulo, avisador, i.id));
     EXPECT_FALSE(ObtenerInmueble(db(), i.id));
-    EXPECT_EQ(historial().last(), QStringLiteral("Borrar Inmueble. ID=%1 , calle 5120 8 \"C\"").arg(i.id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Borrar Inmueble. ID=%1 , calle 5120 8 \"C\"").arg(i.id));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM administraciones")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas_inmueble")), 1);
     // The leftover further-owner row does not keep its person from being deleted.
@@ -214,8 +215,8 @@ TEST_F(InmueblesTest, MapAddressIsEscaped)
 
 TEST_F(InmueblesTest, PickerListShowsTheFirstOwner)
 {
-    inmueble(ana, QStringLiteral("Thames"), QStringLiteral("890"));
-    inmueble(0, QStringLiteral("Avellaneda"), QStringLiteral("12"));
+    inmueble({.propietario = ana, .calle = "Thames", .numero = "890", .piso = "3", .depto = "B"});
+    inmueble({.calle = "Avellaneda", .numero = "12", .piso = "3", .depto = "B"});
     const std::vector<FilaInmueble> filas = ListarInmuebles(db());
     ASSERT_EQ(filas.size(), 2u);
     EXPECT_EQ(filas[0].inmueble.calle, QStringLiteral("Avellaneda"));

@@ -114,8 +114,7 @@ TEST_F(PersonasTest, SavedPersonReadsBackExactlyWithCustomValuesAndAuditRow)
     EXPECT_EQ(leida.camposPersonalizados[0].valor, QStringLiteral("nombre"));
     EXPECT_EQ(leida.camposPersonalizados[1].campo, QStringLiteral("Legajo"));
     EXPECT_EQ(leida.camposPersonalizados[1].valor, QString());
-    EXPECT_EQ(historial(),
-              QStringList{QStringLiteral("Alta Persona. ID=%1 , Juan \"el Tano\" apellido").arg(p.id)});
+    EXPECT_EQ(acciones(), QStringList{QStringLiteral("Alta Persona. ID=%1 , Juan \"el Tano\" apellido").arg(p.id)});
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas")), 1);
 }
 
@@ -134,7 +133,7 @@ TEST_F(PersonasTest, CustomValuesAreRewrittenWholeOnEverySave)
     GuardarPersona(modulo, p);
     EXPECT_EQ(valoresGuardados(p.id), QStringList{QStringLiteral("%1=otro").arg(a)});
     EXPECT_EQ(ObtenerPersona(db(), p.id).value().nombre, QStringLiteral("Juana"));
-    EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Persona. ID=%1 , Juana apellido").arg(p.id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Modificacion Persona. ID=%1 , Juana apellido").arg(p.id));
 }
 
 TEST_F(PersonasTest, FailureWhileRewritingValuesLosesNothing)
@@ -143,7 +142,7 @@ TEST_F(PersonasTest, FailureWhileRewritingValuesLosesNothing)
     TPersona p = completa();
     conValores(p, {{a, QStringLiteral("viejo")}});
     GuardarPersona(modulo, p);
-    const QStringList historialAntes = historial();
+    const QStringList historialAntes = acciones();
     db().ejecutar(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON campos_personalizados_data "
                                  "WHEN NEW.valor = 'falla' BEGIN SELECT RAISE(ABORT, 'falla'); END"));
 
@@ -154,7 +153,7 @@ TEST_F(PersonasTest, FailureWhileRewritingValuesLosesNothing)
     EXPECT_THROW(GuardarPersona(modulo, editada), ErrorSql);
     EXPECT_EQ(valoresGuardados(p.id), QStringList{QStringLiteral("%1=viejo").arg(a)});
     EXPECT_EQ(ObtenerPersona(db(), p.id).value().nombre, p.nombre);
-    EXPECT_EQ(historial(), historialAntes);
+    EXPECT_EQ(acciones(), historialAntes);
 
     // A new person: no half-written row, and the object keeps no id.
     TPersona nueva = completa();
@@ -162,7 +161,7 @@ TEST_F(PersonasTest, FailureWhileRewritingValuesLosesNothing)
     EXPECT_THROW(GuardarPersona(modulo, nueva), ErrorSql);
     EXPECT_EQ(nueva.id, 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas")), 1);
-    EXPECT_EQ(historial(), historialAntes);
+    EXPECT_EQ(acciones(), historialAntes);
 }
 
 TEST_F(PersonasTest, MissingPersonLoadsNothing)
@@ -174,7 +173,7 @@ TEST_F(PersonasTest, MissingPersonLoadsNothing)
 
 TEST_F(PersonasTest, DocumentLookupIsExact)
 {
-    persona(1, QStringLiteral("Ana"), QStringLiteral("Gómez"), QStringLiteral("12345678"));
+    persona({.tipo = 1, .apellido = "Gómez", .nombre = "Ana", .dni = "12345678"});
     EXPECT_TRUE(ExistePersona(db(), QStringLiteral("12345678")));
     EXPECT_FALSE(ExistePersona(db(), QStringLiteral("1234567")));
     EXPECT_FALSE(ExistePersona(db(), QStringLiteral("\" OR 1=1 --")));
@@ -219,9 +218,9 @@ TEST_F(PersonasTest, CustomFieldDefinitionKeepsItsKindWhenEdited)
 
 TEST_F(PersonasTest, ListAndSearchOfAKind)
 {
-    persona(1, QStringLiteral("José"), QStringLiteral("Pérez"), QStringLiteral("20111222"), QStringLiteral("20-20111222-3"));
-    persona(1, QStringLiteral("Ana"), QStringLiteral("álvarez"));
-    persona(2, QStringLiteral("Zoe"), QStringLiteral("Pereyra"));
+    persona({.tipo = 1, .apellido = "Pérez", .nombre = "José", .dni = "20111222", .cuit = "20-20111222-3"});
+    persona({.tipo = 1, .apellido = "álvarez", .nombre = "Ana"});
+    persona({.tipo = 2, .apellido = "Pereyra", .nombre = "Zoe"});
     const std::vector<TPersona> propietarios = ListarPersonas(db(), 1);
     ASSERT_EQ(propietarios.size(), 2u);
     EXPECT_EQ(propietarios[0].apellido, QStringLiteral("álvarez"));  // accents and case do not move a name
@@ -246,28 +245,45 @@ TEST_F(PersonasTest, DeletionIsBlockedByEveryReference)
         QString mensaje;  // empty: the person is deleted
     };
     const std::vector<Caso> casos = {
-        {"tenant of a contract", 2, [&](qint64 id) { contratoCon(QStringLiteral("idinquilino"), id); }, kPersonaEnContratos},
+        {"tenant of a contract", 2, [&](qint64 id) { contratoCon(QStringLiteral("idinquilino"), id); },
+         kPersonaEnContratos},
         {"second tenant", 2, [&](qint64 id) { contratoCon(QStringLiteral("idinquilino2"), id); }, kPersonaEnContratos},
         {"guarantor 1", 3, [&](qint64 id) { contratoCon(QStringLiteral("idgarante1"), id); }, kPersonaEnContratos},
         {"guarantor 2", 3, [&](qint64 id) { contratoCon(QStringLiteral("idgarante2"), id); }, kPersonaEnContratos},
         {"guarantor 3", 3, [&](qint64 id) { contratoCon(QStringLiteral("idgarante3"), id); }, kPersonaEnContratos},
-        {"first owner", 1, [&](qint64 id) { inmueble(id, QStringLiteral("Thames"), QStringLiteral("890")); },
+        {"first owner", 1,
+         [&](qint64 id) {
+             inmueble({.propietario = id, .calle = "Thames", .numero = "890", .piso = "3", .depto = "B"});
+         },
          enInmuebles + QStringLiteral("\rThames 890 3 B")},
-        {"second owner", 1, [&](qint64 id) { inmueble(persona(1, "X", "Y"), QStringLiteral("Lavalle"), "12", id); },
+        {"second owner", 1,
+         [&](qint64 id) {
+             inmueble({.propietario = persona({.tipo = 1, .apellido = "Y", .nombre = "X"}),
+                       .calle = "Lavalle",
+                       .numero = "12",
+                       .piso = "3",
+                       .depto = "B",
+                       .propietario2 = id});
+         },
          enInmuebles + QStringLiteral("\rLavalle 12 3 B")},
         {"further owner", 1,
          [&](qint64 id) {
-             const qint64 i = inmueble(persona(1, "X", "Y"), QStringLiteral("Paraná"), QStringLiteral("5"));
+             const qint64 i = inmueble({.propietario = persona({.tipo = 1, .apellido = "Y", .nombre = "X"}),
+                                        .calle = "Paraná",
+                                        .numero = "5",
+                                        .piso = "3",
+                                        .depto = "B"});
              db().insertar(QStringLiteral("INSERT INTO personas_inmueble (idpersona, idinmueble) VALUES (:p, :i)"),
                            {{QStringLiteral(":p"), id}, {QStringLiteral(":i"), i}});
          },
          enInmuebles + QStringLiteral("\rParaná 5 3 B")},
         // A tenant or guarantor named as owner gets the other line break.
-        {"tenant as owner", 2, [&](qint64 id) { inmueble(id, QStringLiteral("Soler"), QStringLiteral("7")); },
+        {"tenant as owner", 2,
+         [&](qint64 id) { inmueble({.propietario = id, .calle = "Soler", .numero = "7", .piso = "3", .depto = "B"}); },
          enInmuebles + QStringLiteral("\r\nSoler 7 3 B")},
         {"contract before property", 1,
          [&](qint64 id) {
-             inmueble(id, QStringLiteral("Soler"), QStringLiteral("7"));
+             inmueble({.propietario = id, .calle = "Soler", .numero = "7", .piso = "3", .depto = "B"});
              contratoCon(QStringLiteral("idgarante2"), id);
          },
          kPersonaEnContratos},
@@ -283,13 +299,13 @@ TEST_F(PersonasTest, DeletionIsBlockedByEveryReference)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.descripcion);
-        const qint64 id = persona(c.tipo, QStringLiteral("Rita"), QStringLiteral("Sosa"));
+        const qint64 id = persona({.tipo = c.tipo, .apellido = "Sosa", .nombre = "Rita"});
         c.referir(id);
         EXPECT_EQ(BloqueoBorrarPersona(db(), id), c.mensaje);
 
         AvisadorGrabador grabador;
         grabador.respuestas = {true};
-        const int filasHistorial = static_cast<int>(historial().size());
+        const int filasHistorial = static_cast<int>(acciones().size());
         const bool borrada = EliminarPersona(modulo, grabador, id);
         EXPECT_EQ(borrada, c.mensaje.isEmpty());
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas WHERE id = :id"), {{QStringLiteral(":id"), id}}),
@@ -297,30 +313,29 @@ TEST_F(PersonasTest, DeletionIsBlockedByEveryReference)
         ASSERT_GE(grabador.avisos.size(), 1u);
         EXPECT_EQ(grabador.avisos[0].texto, kPreguntaEliminarPersona);
         if (borrada) {
-            ASSERT_EQ(historial().size(), filasHistorial + 1);
-            EXPECT_EQ(historial().last(), QStringLiteral("Borrar %1. ID=%2 , Rita Sosa")
-                                              .arg(TPersona::nombreTipo(c.tipo))
-                                              .arg(id));
+            ASSERT_EQ(acciones().size(), filasHistorial + 1);
+            EXPECT_EQ(acciones().last(),
+                      QStringLiteral("Borrar %1. ID=%2 , Rita Sosa").arg(TPersona::nombreTipo(c.tipo)).arg(id));
         } else {
             ASSERT_EQ(grabador.avisos.size(), 2u);
             EXPECT_EQ(grabador.avisos[1].texto, c.mensaje);
-            EXPECT_EQ(historial().size(), filasHistorial);
+            EXPECT_EQ(acciones().size(), filasHistorial);
         }
     }
 }
 
 TEST_F(PersonasTest, DeletionAnsweredNoKeepsThePerson)
 {
-    const qint64 id = persona(2, QStringLiteral("Rita"), QStringLiteral("Sosa"));
+    const qint64 id = persona({.tipo = 2, .apellido = "Sosa", .nombre = "Rita"});
     avisador.respuestas = {false};
     EXPECT_FALSE(EliminarPersona(modulo, avisador, id));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas")), 1);
-    EXPECT_TRUE(historial().isEmpty());
+    EXPECT_TRUE(acciones().isEmpty());
 }
 
 TEST_F(PersonasTest, GuarantorCanBeDeletedOnceItsContractIsGone)
 {
-    const qint64 id = persona(3, QStringLiteral("Rita"), QStringLiteral("Sosa"));
+    const qint64 id = persona({.tipo = 3, .apellido = "Sosa", .nombre = "Rita"});
     const qint64 idcampo = campo(0, QStringLiteral("A"));
     db().insertar(QStringLiteral("INSERT INTO campos_personalizados_data (idcampopersonalizado, idpersona, valor) "
                                  "VALUES (:c, :p, 'x')"),

@@ -1,5 +1,5 @@
 #include "core/errorconversion.h"
-#include "records/contratosprueba.h"
+#include "support/datos/datosprueba.h"
 #include "records/renumeracioncuotas.h"
 #include "support/oficinaprueba.h"
 
@@ -10,9 +10,6 @@
 namespace tenvora {
 namespace {
 
-using prueba::insertarContrato;
-using prueba::insertarLiquidacion;
-using prueba::OficinaPrueba;
 
 struct CasoCuota {
     const char *mesPago;
@@ -51,16 +48,16 @@ protected:
     void comprobar(const QString &tabla, const std::function<int()> &renumerar,
                    const std::vector<CasoCuota> &casos = kCasos)
     {
-        const qint64 contrato = insertarContrato(db, "20240315", "20260314");
-        const qint64 otro = insertarContrato(db, "20200101", "20201231", {}, "2");
+        const qint64 contrato = oficina.contrato({.comienzo = "20240315", .vencimiento = "20260314"}, 0);
+        const qint64 otro = oficina.contrato({.codigo = "2", .comienzo = "20200101", .vencimiento = "20201231"}, 0);
         std::vector<qint64> filas;
         int cambios = 0;
         for (const CasoCuota &caso : casos) {
-            filas.push_back(insertarLiquidacion(db, contrato, caso.mesPago, caso.cuotaGuardada, tabla));
+            filas.push_back(oficina.mesLiquidado(contrato, caso.mesPago, caso.cuotaGuardada, tabla));
             if (caso.cuotaGuardada != caso.esperada)
                 ++cambios;
         }
-        const qint64 ajena = insertarLiquidacion(db, otro, "202403", 0, tabla);
+        const qint64 ajena = oficina.mesLiquidado(otro, "202403", 0, tabla);
         idContrato = contrato;
 
         EXPECT_EQ(renumerar(), cambios);
@@ -71,7 +68,7 @@ protected:
         EXPECT_EQ(db.valor(QStringLiteral("SELECT cuota FROM %1 WHERE id = :id").arg(tabla), {{":id", ajena}}).toInt(), 0);
     }
 
-    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
+    prueba::OficinaDatos oficina;
     BaseDatos &db = oficina.db();
     qint64 idContrato = 0;
 };
@@ -94,12 +91,12 @@ TEST_F(RenumeracionCuotasTest, TablaDeTrabajoSumaSegunLaCuotaGuardada)
 
 TEST_F(RenumeracionCuotasTest, ContratoSinComienzoNoCambiaNada)
 {
-    const qint64 contrato = insertarContrato(db, "", "20260314");
-    const qint64 fila = insertarLiquidacion(db, contrato, "202404", 9);
+    const qint64 contrato = oficina.contrato({.comienzo = "", .vencimiento = "20260314"}, 0);
+    const qint64 fila = oficina.mesLiquidado(contrato, "202404", 9);
     EXPECT_THROW(RecalcularCuotas(db, contrato), ErrorConversion);
     EXPECT_EQ(db.valor("SELECT cuota FROM liquidaciones WHERE id = :id", {{":id", fila}}).toInt(), 9);
     // Without settlements there is nothing to renumber, and an unknown contract has none.
-    EXPECT_EQ(RecalcularCuotas(db, insertarContrato(db, "", "20260314", {}, "2")), 0);
+    EXPECT_EQ(RecalcularCuotas(db, oficina.contrato({.codigo = "2", .comienzo = "", .vencimiento = "20260314"}, 0)), 0);
     EXPECT_EQ(RecalcularCuotas(db, 12345), 0);
 }
 

@@ -17,11 +17,14 @@ protected:
     TasaTest()
     {
         Reloj::fijarHoy(QDate(2024, 5, 20));
-        const qint64 inquilino = o.persona(QStringLiteral("Pérez"), QStringLiteral("Ana"));
-        contrato = o.contrato(QStringLiteral("12"), o.inmueble(0, QStringLiteral("Belgrano"), QStringLiteral("10")),
-                              inquilino);
-        marzo = o.liquidacion(contrato, QStringLiteral("202403"));
-        abril = o.liquidacion(contrato, QStringLiteral("202404"));
+        const qint64 inquilino = o.persona({.apellido = "Pérez", .nombre = "Ana"});
+        contrato = o.contrato({.codigo = "12",
+                               .inmueble = o.inmueble({.calle = "Belgrano", .numero = "10"}),
+                               .inquilino = inquilino,
+                               .vencimiento = "20261231"},
+                              0);
+        marzo = o.mesLiquidado(contrato, QStringLiteral("202403"));
+        abril = o.mesLiquidado(contrato, QStringLiteral("202404"));
         impuestos = CompletarNombresImpuestos(o.db());
     }
     ~TasaTest() override { Reloj::fijarHoy(QDate()); }
@@ -157,8 +160,9 @@ TEST_F(TasaTest, ActualizarEstado)
 
 TEST_F(TasaTest, TasasPorEstadoYSuTextoPlano)
 {
-    const qint64 otroContrato = o.contrato(QStringLiteral("13"), 0, 0);
-    o.tasa(o.liquidacion(otroContrato, QStringLiteral("202403")), 1, 2, 99);
+    const qint64 otroContrato =
+        o.contrato({.codigo = "13", .inmueble = 0, .inquilino = 0, .vencimiento = "20261231"}, 0);
+    o.tasa(o.mesLiquidado(otroContrato, QStringLiteral("202403")), 1, 2, 99);
     o.tasa(abril, 2, 2, 1500.5, QStringLiteral("20240415"));
     o.tasa(marzo, 2, 1, 0, QString());
     o.tasa(marzo, 1, 2, 0, QStringLiteral("20240310"));

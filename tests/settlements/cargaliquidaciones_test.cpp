@@ -3,8 +3,8 @@
 #include "core/dmodule1.h"
 #include "core/impuestos.h"
 #include "records/tasacontrato.h"
-#include "settlements/impresionqt.h"
-#include "settlements/oficinaliquidaciones.h"
+#include "support/impresionqt.h"
+#include "support/datos/datosprueba.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using prueba::monto;
 
 class CargaLiquidacionesTest : public ::testing::Test {
 protected:
-    prueba::OficinaLiquidaciones oficina;
+    prueba::OficinaDatos oficina;
 };
 
 TEST_F(CargaLiquidacionesTest, UnRenglonSeLeeEnteroYExactoConSusTextosTalCual)
@@ -161,7 +161,7 @@ TEST_F(CargaLiquidacionesTest, LaReparacionDeInicioBorraSoloRenglonesAMedioEscri
         {{QStringLiteral(":c"), c}});
     TDModule1 modulo;
     QString error;
-    ASSERT_TRUE(modulo.abrirArchivo(oficina.oficina.archivoBase(), &error)) << error.toStdString();
+    ASSERT_TRUE(modulo.abrirArchivo(oficina.archivoBase(), &error)) << error.toStdString();
     modulo.repararLiquidaciones();
     EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM liquidaciones")), 2);
     EXPECT_EQ(ObtenerLiquidacion(oficina.db(), buena).value().id, buena);

@@ -38,7 +38,7 @@ protected:
     }
 
     prueba::OficinaDetalle oficina;
-    ConfiguracionLocal config{oficina.oficina.ruta(QStringLiteral("tenvora.ini"))};
+    ConfiguracionLocal config{oficina.ruta(QStringLiteral("tenvora.ini"))};
 };
 
 TEST_F(DetalleContratoTest, PanelesDePersonasYTitulo)
@@ -73,8 +73,8 @@ TEST_F(DetalleContratoTest, PanelesDePersonasYTitulo)
 
 TEST_F(DetalleContratoTest, SegundosInquilinoYPropietarioYSinGarantes)
 {
-    const qint64 segundo = oficina.persona(2, "Eva", "Sosa", "", "", "", "");
-    const qint64 duena2 = oficina.persona(1, "Rita", "Luna", "", "", "", "");
+    const qint64 segundo = oficina.persona({.tipo = 2, .apellido = "Sosa", .nombre = "Eva", .dni = "DNI 30111222", .cuit = "", .telefono = "", .email = "", .cumpleanos = ""});
+    const qint64 duena2 = oficina.persona({.tipo = 1, .apellido = "Luna", .nombre = "Rita", .dni = "DNI 30111222", .cuit = "", .telefono = "", .email = "", .cumpleanos = ""});
     actualizar(QStringLiteral("idinquilino2"), segundo);
     actualizar(QStringLiteral("idgarante2"), 0);
     oficina.db().ejecutar(QStringLiteral("UPDATE inmuebles SET idpropietario2 = :p"), {{QStringLiteral(":p"), duena2}});
@@ -154,7 +154,7 @@ TEST_F(DetalleContratoTest, EtiquetasDeCamposPersonalizados)
     EXPECT_EQ(inq.alto, 30 * 2 + 38);
     EXPECT_EQ(det.camposDeTipo(TPersona::Propietario).alto, 68);
 
-    prueba::OficinaLiquidaciones vacia;
+    prueba::OficinaDatos vacia;
     EXPECT_EQ(DetalleContrato::ArmarCamposPersonalizados(vacia.db(), TPersona::Garante).alto, 0);
 }
 
@@ -227,7 +227,7 @@ TEST_F(DetalleContratoTest, ExportadoNotasYPlanilla)
     EXPECT_EQ(cargar().contrato.notas, notas);
 
     // The workbook is copied from the template once; without a template nothing is made.
-    const QString carpeta = oficina.oficina.carpeta();
+    const QString carpeta = oficina.carpeta();
     ASSERT_TRUE(QDir(carpeta).mkpath(QStringLiteral("planillas")));
     const QString ruta = DetalleContrato::PrepararPlanilla(carpeta, oficina.idcontrato);
     EXPECT_EQ(ruta, QDir(carpeta).filePath(QStringLiteral("planillas/%1.xls").arg(oficina.idcontrato)));
@@ -263,8 +263,8 @@ TEST_F(DetalleContratoTest, HojaDelContrato)
 
 TEST(DetalleContratoSinContrato, VacioCuandoNoExiste)
 {
-    prueba::OficinaLiquidaciones oficina;
-    const ConfiguracionLocal config(oficina.oficina.ruta(QStringLiteral("tenvora.ini")));
+    prueba::OficinaDatos oficina;
+    const ConfiguracionLocal config(oficina.ruta(QStringLiteral("tenvora.ini")));
     EXPECT_FALSE(DetalleContrato::cargar(oficina.db(), 99, config, QDate(2024, 1, 1)).has_value());
     EXPECT_EQ(DetalleContrato::CuitConGuiones(QStringLiteral("20-1234")), "20-1234");
 }

@@ -1,8 +1,8 @@
 #include "settlements/grillaliquidaciones.h"
 
 #include "records/cargacontratos.h"
-#include "settlements/impresionqt.h"
-#include "settlements/oficinaliquidaciones.h"
+#include "support/impresionqt.h"
+#include "support/datos/datosprueba.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
                                {QStringLiteral(":e"), estado}});
     }
 
-    prueba::OficinaLiquidaciones oficina;
+    prueba::OficinaDatos oficina;
     qint64 idcontrato = 0;
     TImpuestos impuestos;
 };

@@ -1,6 +1,6 @@
 #include "settlements/liquidacion.h"
 
-#include "settlements/impresionqt.h"
+#include "support/impresionqt.h"
 
 #include <gtest/gtest.h>
 

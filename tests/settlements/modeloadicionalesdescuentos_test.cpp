@@ -1,4 +1,4 @@
-#include "settlements/impresionqt.h"
+#include "support/impresionqt.h"
 #include "settlements/modeloadicionalesdescuentos.h"
 
 #include <gtest/gtest.h>

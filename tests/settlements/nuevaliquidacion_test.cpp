@@ -2,7 +2,7 @@
 #include "core/errorconversion.h"
 #include "settlements/cargaliquidaciones.h"
 #include "settlements/guardadoliquidacion.h"
-#include "settlements/impresionqt.h"
+#include "support/impresionqt.h"
 #include "settlements/modelonuevaliquidacion.h"
 #include "settlements/oficinapagos.h"
 
@@ -204,9 +204,9 @@ TEST_F(NuevaLiquidacionTest, LiquidacionSecundariaCopiaLosMontosDelMesYCompletaL
                                 "notas_propietario_auto", "cuota", "mes_pago", "fecha_vencimiento_liquidacion"})
         EXPECT_EQ(columna(idSegunda, nombre), columna(idPrimera, nombre)) << nombre;
     EXPECT_DOUBLE_EQ(columna(idSegunda, "monto_resta").toDouble(), 60000);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", idPrimera}}), 2);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", idSegunda}}), 0);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM tasas"), 1);  // bills only with the month's first row
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", idPrimera}}), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", idSegunda}}), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM tasas"), 1); // bills only with the month's first row
     EXPECT_EQ(*TotalAPagarMes(db(), idcontrato, "202404"), monto("106000"));
     EXPECT_EQ(*TotalPagadoMes(db(), idcontrato, "202404"), monto("106000"));
 
@@ -228,7 +228,7 @@ TEST_F(NuevaLiquidacionTest, LiquidacionSecundariaCopiaLosMontosDelMesYCompletaL
     EXPECT_DOUBLE_EQ(columna(idPrimera, "punitorios").toDouble(), 3000);
     EXPECT_DOUBLE_EQ(columna(idSegunda, "punitorios").toDouble(), 3000);
     EXPECT_DOUBLE_EQ(columna(idSegunda, "monto_resta").toDouble(), 60500);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", idPrimera}}), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", idPrimera}}), 2);
 
     const QString c = QString::number(idcontrato);
     const QString s = QString::number(idSegunda);
@@ -287,7 +287,7 @@ TEST_F(NuevaLiquidacionTest, LaEdicionAuditaSoloLoQueCambio)
          {"Modificar Liquidacion. ID=" + l + " , Mes/Año 04/2024|" + c + "|" + l}},
     };
     for (const Caso &caso : casos) {
-        historialDesde = cantidad("SELECT MAX(id) FROM historial_acciones");
+        historialDesde = contar("SELECT MAX(id) FROM historial_acciones");
         ModeloNuevaLiquidacion m = modelo(idcontrato);
         ASSERT_TRUE(m.abrirEdicion(id));
         caso.editar(m);
@@ -641,7 +641,7 @@ TEST_F(NuevaLiquidacionTest, UnaCajaQueNoConvierteNoEscribeNada)
         EXPECT_EQ(m.idliquidacion(), 0);
         EXPECT_EQ(m.texto(caso.campo), QString::fromUtf8(caso.texto));
     }
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM liquidaciones"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM liquidaciones"), 0);
     EXPECT_TRUE(historial().isEmpty());
 
     // A blank payment is 0.
@@ -676,9 +676,9 @@ TEST_F(NuevaLiquidacionTest, UnaFallaAMitadDelGuardadoNoDejaNadaEscrito)
         EXPECT_TRUE(avisos.textos().last().contains("falla forzada")) << caso.nombre;
         EXPECT_EQ(m.modoCierre(), 0);
         EXPECT_EQ(m.idliquidacion(), 0);
-        EXPECT_EQ(cantidad("SELECT COUNT(*) FROM liquidaciones"), 0) << caso.nombre;
-        EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos"), 0) << caso.nombre;
-        EXPECT_EQ(cantidad("SELECT COUNT(*) FROM tasas"), 0) << caso.nombre;
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM liquidaciones"), 0) << caso.nombre;
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM adicionalesdescuentos"), 0) << caso.nombre;
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM tasas"), 0) << caso.nombre;
         EXPECT_TRUE(historial().isEmpty()) << caso.nombre;
         // The dialog stays usable: once the cause is gone the same save goes through.
         db().ejecutar("DROP TRIGGER falla");
@@ -686,12 +686,12 @@ TEST_F(NuevaLiquidacionTest, UnaFallaAMitadDelGuardadoNoDejaNadaEscrito)
         db().ejecutar("DELETE FROM liquidaciones");
         db().ejecutar("DELETE FROM adicionalesdescuentos");
         db().ejecutar("DELETE FROM tasas");
-        historialDesde = cantidad("SELECT MAX(id) FROM historial_acciones");
+        historialDesde = contar("SELECT MAX(id) FROM historial_acciones");
     }
 
     // An edit that fails keeps the row and the month's items as they were.
     const qint64 id = pagar(idcontrato, "202404", "60000");
-    historialDesde = cantidad("SELECT MAX(id) FROM historial_acciones");
+    historialDesde = contar("SELECT MAX(id) FROM historial_acciones");
     db().ejecutar("CREATE TRIGGER falla BEFORE INSERT ON historial_acciones WHEN NEW.accion LIKE 'Montos%'"
                   " BEGIN SELECT RAISE(ABORT, 'falla forzada'); END");
     ModeloNuevaLiquidacion m = modelo(idcontrato);
@@ -704,7 +704,7 @@ TEST_F(NuevaLiquidacionTest, UnaFallaAMitadDelGuardadoNoDejaNadaEscrito)
     m.aplicarItems(vacio);
     EXPECT_FALSE(m.guardar());
     EXPECT_DOUBLE_EQ(columna(id, "punitorios").toDouble(), 0);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", id}}), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", id}}), 2);
     EXPECT_TRUE(historial().isEmpty());
 }
 
@@ -720,12 +720,12 @@ TEST_F(NuevaLiquidacionTest, ElRenglonNuevoEsElQueSeInsertoNoElDeIdMasAlto)
     m.setTexto(Campo::MontoPagado, "5");
     ASSERT_TRUE(m.guardar());
     const qint64 id = m.idliquidacion();
-    EXPECT_LT(id, cantidad("SELECT MAX(id) FROM liquidaciones"));
+    EXPECT_LT(id, contar("SELECT MAX(id) FROM liquidaciones"));
     EXPECT_EQ(columna(id, "idcontrato").toLongLong(), idcontrato);
     EXPECT_DOUBLE_EQ(columna(id, "monto_pagado").toDouble(), 5);
     EXPECT_EQ(columna(id, "cuota").toInt(), 4);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM liquidaciones WHERE idcontrato = 999 AND monto_alquiler IS NULL"), 1);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", id}}), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM liquidaciones WHERE idcontrato = 999 AND monto_alquiler IS NULL"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", id}}), 2);
 }
 
 // The grid's "Eliminar": the only row of a month, the first of several, a secondary one.
@@ -738,7 +738,7 @@ TEST_F(NuevaLiquidacionTest, ReglasDeEliminacion)
                   {{":c", idcontrato}, {":l", abril2}});
     db().insertar("INSERT INTO adicionalesdescuentos (idliquidacion, monto, concepto, para, tipo) VALUES (:l, 1, 'x', 1, 1)",
                   {{":l", marzo}});
-    historialDesde = cantidad("SELECT MAX(id) FROM historial_acciones");
+    historialDesde = contar("SELECT MAX(id) FROM historial_acciones");
     const QString c = QString::number(idcontrato);
 
     struct Caso {
@@ -768,20 +768,21 @@ TEST_F(NuevaLiquidacionTest, ReglasDeEliminacion)
     for (const Caso &caso : casos) {
         AvisadorGrabador avisador;
         avisador.respuestas = caso.respuestas;
-        const qint64 antes = cantidad("SELECT COUNT(*) FROM liquidaciones");
-        historialDesde = cantidad("SELECT MAX(id) FROM historial_acciones");
+        const qint64 antes = contar("SELECT COUNT(*) FROM liquidaciones");
+        historialDesde = contar("SELECT MAX(id) FROM historial_acciones");
         EXPECT_EQ(EliminarLiquidacion(modulo, avisador, caso.id), caso.resultado) << caso.nombre;
         EXPECT_EQ(avisador.textos(), caso.avisosEsperados) << caso.nombre;
         const bool borro = caso.resultado == ResultadoEliminacion::Eliminada;
-        EXPECT_EQ(cantidad("SELECT COUNT(*) FROM liquidaciones"), antes - (borro ? 1 : 0)) << caso.nombre;
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM liquidaciones"), antes - (borro ? 1 : 0)) << caso.nombre;
         EXPECT_EQ(historial(), caso.auditoria.isEmpty() ? QStringList() : QStringList{caso.auditoria}) << caso.nombre;
         if (borro) {
-            EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", caso.id}}), 0);
+            EXPECT_EQ(
+                contar("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", caso.id}}), 0);
         }
     }
     // Bills and receipt numbers stay.
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM tasas"), 1);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM recibos"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM tasas"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM recibos"), 1);
 }
 
 TEST_F(NuevaLiquidacionTest, UnaEliminacionQueFallaNoPierdeLosItems)
@@ -790,10 +791,10 @@ TEST_F(NuevaLiquidacionTest, UnaEliminacionQueFallaNoPierdeLosItems)
     db().ejecutar("CREATE TRIGGER falla BEFORE DELETE ON liquidaciones BEGIN SELECT RAISE(ABORT, 'falla forzada'); END");
     AvisadorGrabador avisador;
     avisador.respuestaPorDefecto = true;
-    historialDesde = cantidad("SELECT MAX(id) FROM historial_acciones");
+    historialDesde = contar("SELECT MAX(id) FROM historial_acciones");
     EXPECT_THROW(EliminarLiquidacion(modulo, avisador, id), ErrorSql);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM liquidaciones"), 1);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", id}}), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM liquidaciones"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM adicionalesdescuentos WHERE idliquidacion = :id", {{":id", id}}), 2);
     EXPECT_TRUE(historial().isEmpty());
 }
 

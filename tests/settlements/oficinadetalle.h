@@ -1,27 +1,54 @@
 #pragma once
 
-#include "settlements/oficinaliquidaciones.h"
+#include "support/datos/datosprueba.h"
 
 namespace tenvora::prueba {
 
 // A contract as the contract screen shows it: its tenant, its property's
 // owner and building, a second guarantor only, custom fields, tasks and
 // four months of settlements (April paid in two rows).
-class OficinaDetalle : public OficinaLiquidaciones {
+class OficinaDetalle : public OficinaDatos {
 public:
     OficinaDetalle()
     {
-        propietario = persona(1, "Ana", "Gómez", "27201112223", "4444-1111", "ana@correo.com", "19800315");
-        inquilino = persona(2, "Luis", "Pérez", "20300400506", "", "luis@correo.com", "");
-        garante = persona(3, "Marta", "Ríos", "", "15-2222", "", "");
-        const qint64 administracion = db().insertar(
-            QStringLiteral("INSERT INTO administraciones (administrador, administrador_telefono_1, encargado, "
-                           "encargado_telefono_1, direccion) VALUES ('Consorcio Sur', '4300-0000', 'Rubén', "
-                           "'4300-1111', 'Belgrano 55')"));
-        inmueble = db().insertar(QStringLiteral("INSERT INTO inmuebles (idpropietario, idpropietario2, calle, numero, piso,"
-                                                " depto, localidad, cp, idadministracion) VALUES (:p, 0, 'Av. Mitre',"
-                                                " 1234, '3', 'B', 'Avellaneda', '1870', :a)"),
-                                 {{QStringLiteral(":p"), propietario}, {QStringLiteral(":a"), administracion}});
+        propietario = persona({.tipo = 1,
+                               .apellido = "Gómez",
+                               .nombre = "Ana",
+                               .dni = "DNI 30111222",
+                               .cuit = "27201112223",
+                               .telefono = "4444-1111",
+                               .email = "ana@correo.com",
+                               .cumpleanos = "19800315"});
+        inquilino = persona({.tipo = 2,
+                             .apellido = "Pérez",
+                             .nombre = "Luis",
+                             .dni = "DNI 30111222",
+                             .cuit = "20300400506",
+                             .telefono = "",
+                             .email = "luis@correo.com",
+                             .cumpleanos = ""});
+        garante = persona({.tipo = 3,
+                           .apellido = "Ríos",
+                           .nombre = "Marta",
+                           .dni = "DNI 30111222",
+                           .cuit = "",
+                           .telefono = "15-2222",
+                           .email = "",
+                           .cumpleanos = ""});
+        const qint64 administracion = fila(QStringLiteral("administraciones"),
+                                           {{QStringLiteral("administrador"), QStringLiteral("Consorcio Sur")},
+                                            {QStringLiteral("administrador_telefono_1"), QStringLiteral("4300-0000")},
+                                            {QStringLiteral("encargado"), QStringLiteral("Rubén")},
+                                            {QStringLiteral("encargado_telefono_1"), QStringLiteral("4300-1111")},
+                                            {QStringLiteral("direccion"), QStringLiteral("Belgrano 55")}});
+        inmueble = DatosPrueba::inmueble({.propietario = propietario,
+                                          .calle = "Av. Mitre",
+                                          .numero = "1234",
+                                          .piso = "3",
+                                          .depto = "B",
+                                          .localidad = "Avellaneda",
+                                          .cp = "1870",
+                                          .administracion = administracion});
         idcontrato = contrato();
         db().ejecutar(QStringLiteral("UPDATE contratos SET idinmueble = :i, idinquilino = :q, idinquilino2 = 0,"
                                      " idgarante1 = 0, idgarante2 = :g, idgarante3 = 0, codigo_interno = 'A-12',"
@@ -33,43 +60,21 @@ public:
                        {QStringLiteral(":g"), garante},
                        {QStringLiteral(":n"), QStringLiteral("Llaves en \"portería\"\r\nSegunda línea")},
                        {QStringLiteral(":id"), idcontrato}});
-        campo(0, "Profesión");
-        mascota = campo(2, "Mascota");
-        campo(2, "Vehículo");
-        campo(2, "Trabajo");
-        db().insertar(QStringLiteral("INSERT INTO campos_personalizados_data (idcampopersonalizado, idpersona, valor)"
-                                     " VALUES (:c, :p, 'Perro')"),
-                      {{QStringLiteral(":c"), mascota}, {QStringLiteral(":p"), inquilino}});
+        campo(0, QStringLiteral("Profesión"));
+        mascota = campo(2, QStringLiteral("Mascota"));
+        campo(2, QStringLiteral("Vehículo"));
+        campo(2, QStringLiteral("Trabajo"));
+        valorCampo(mascota, inquilino, QStringLiteral("Perro"));
         for (int i = 0; i < 2; ++i)
-            db().insertar(QStringLiteral("INSERT INTO tareas_contrato (idcontrato, fecha, concepto) VALUES (:c, '20240301', 'x')"),
-                          {{QStringLiteral(":c"), idcontrato}});
+            fila(QStringLiteral("tareas_contrato"), {{QStringLiteral("idcontrato"), idcontrato},
+                                                     {QStringLiteral("fecha"), QStringLiteral("20240301")},
+                                                     {QStringLiteral("concepto"), QStringLiteral("x")}});
         for (int mes = 1; mes <= 3; ++mes)
             pago(idcontrato, QStringLiteral("2024%1").arg(mes, 2, 10, QLatin1Char('0')), mes, "100000", "100000");
         abril = pago(idcontrato, "202404", 4, "100000", "60000");
         pago(idcontrato, "202404", 4, "100000", "40000");
         db().ejecutar(QStringLiteral("UPDATE liquidaciones SET fecha_liquidacion_propietario = '20240418' WHERE id = :id"),
                       {{QStringLiteral(":id"), abril}});
-    }
-
-    qint64 persona(int tipo, const char *nombre, const char *apellido, const char *cuit, const char *telefono,
-                   const char *email, const char *cumpleanos)
-    {
-        return db().insertar(QStringLiteral("INSERT INTO personas (idtipopersona, nombre, apellido, dni, apodo, telefono_1,"
-                                            " email, fecha_cumpleanos) VALUES (:t, :n, :a, 'DNI 30111222', :c, :tel, :e, :f)"),
-                             {{QStringLiteral(":t"), tipo},
-                              {QStringLiteral(":n"), QString::fromUtf8(nombre)},
-                              {QStringLiteral(":a"), QString::fromUtf8(apellido)},
-                              {QStringLiteral(":c"), QString::fromUtf8(cuit)},
-                              {QStringLiteral(":tel"), QString::fromUtf8(telefono)},
-                              {QStringLiteral(":e"), QString::fromUtf8(email)},
-                              {QStringLiteral(":f"), QString::fromUtf8(cumpleanos)}});
-    }
-
-    qint64 campo(int tipo, const char *nombre)
-    {
-        return db().insertar(QStringLiteral("INSERT INTO campos_personalizados (idtipopersona, nombre_campo, nombre_variable)"
-                                            " VALUES (:t, :n, :n)"),
-                             {{QStringLiteral(":t"), tipo}, {QStringLiteral(":n"), QString::fromUtf8(nombre)}});
     }
 
     qint64 propietario = 0;

@@ -43,95 +43,90 @@ public:
                                      " email = 'maria@correo.com' WHERE id = :id"),
                       {{QStringLiteral(":id"), fernandez}});
 
-        cordoba = inmueble("Av. Córdoba", "1234", "3", "B", fernandez);
-        lavalle = inmueble("Lavalle", "500", "", "", ruiz);
-        avenida = inmueble("Avenida Presidente Figueroa Alcorta", "3500", "10", "A", fernandez);
-        paraguay = inmueble("Paraguay", "800", "", "", ruiz);
+        cordoba = inmueble({fernandez, QStringLiteral("Av. Córdoba"), QStringLiteral("1234"), QStringLiteral("3"),
+                            QStringLiteral("B")});
+        lavalle = inmueble({ruiz, QStringLiteral("Lavalle"), QStringLiteral("500"), {}, {}, fernandez});
+        avenida = inmueble({fernandez, QStringLiteral("Avenida Presidente Figueroa Alcorta"), QStringLiteral("3500"),
+                            QStringLiteral("10"), QStringLiteral("A")});
+        paraguay = inmueble({ruiz, QStringLiteral("Paraguay"), QStringLiteral("800")});
 
-        ejemplo = contrato("1", "A-1", cordoba, pena, {});
+        ContratoPrueba c;
+        c.codigo2 = QStringLiteral("A-1");
+        c.inmueble = cordoba;
+        c.inquilino = pena;
+        ejemplo = contrato(c);
         servicio(ejemplo, 1, 4, 3500, QStringLiteral("cuota 4"), true);
         fila(ejemplo, "202403", 3, "100000", "100000", "20240308", "20240312");
         primeraAbril = fila(ejemplo, "202404", 4, "100000", "60000", "20240415", "20240420", "2500", "3500", "3500");
         segundaAbril = fila(ejemplo, "202404", 4, "100000", "46000", "20240420", "20240420", "2500", "3500", "3500");
 
-        TerminosContrato fijo;
-        fijo.montoAdmin = 100;
-        fijo.tipoMontoAdmin = 1;
-        fijo.tipoFactura = 2;
-        enCuotas = contrato("2", "", lavalle, sosa, fijo, 1000);
+        c = ContratoPrueba();
+        c.codigo = QStringLiteral("2");
+        c.inmueble = lavalle;
+        c.inquilino = sosa;
+        c.montoAdmin = 100;
+        c.tipoMontoAdmin = TipoMontoAdmin::MontoFijo;
+        c.tipoFactura = TipoFactura::B;
+        enCuotas = contrato(c, 1000);
         fila(enCuotas, "202403", 3, "1000", "1000", "20240305", "");
         fila(enCuotas, "202404", 4, "1000", "600", "20240405", "20240406");
         fila(enCuotas, "202404", 4, "1000", "400", "20240418", "20240425");
 
-        TerminosContrato facturaC;
-        facturaC.comienzo = QStringLiteral("20230101");
-        facturaC.montoAdmin = 10;
-        facturaC.tipoFactura = 3;
-        sinLiquidar = contrato("10", "B-7", avenida, torres, facturaC, 2000);
+        c = ContratoPrueba();
+        c.codigo = QStringLiteral("10");
+        c.codigo2 = QStringLiteral("B-7");
+        c.inmueble = avenida;
+        c.inquilino = torres;
+        c.comienzo = QStringLiteral("20230101");
+        c.montoAdmin = 10;
+        c.tipoFactura = TipoFactura::C;
+        sinLiquidar = contrato(c, 2000);
 
-        TerminosContrato dolares;
-        dolares.montoAdmin = 5.001;
-        dolares.tipoFactura = 0;
-        dolares.simbolo = QStringLiteral("U$D");
-        enDolares = contrato("3", "", paraguay, luna, dolares, 50000);
+        c = ContratoPrueba();
+        c.codigo = QStringLiteral("3");
+        c.inmueble = paraguay;
+        c.inquilino = luna;
+        c.montoAdmin = 5.001;
+        c.tipoFactura = TipoFactura::Ninguna;
+        c.simbolo = QStringLiteral("U$D");
+        enDolares = contrato(c, 50000);
         db().ejecutar(QStringLiteral("UPDATE contratos SET moneda = 'Dolares' WHERE id = :id"),
                       {{QStringLiteral(":id"), enDolares}});
         fila(enDolares, "202404", 4, "50000", "50000", "20240410", "");
 
-        TerminosContrato rescindido;
-        rescindido.vencimiento = QStringLiteral("20240501");
-        rescindido.resicion = QStringLiteral("20240301");
-        contrato("4", "", lavalle, sosa, rescindido, 0);
+        c = ContratoPrueba();
+        c.codigo = QStringLiteral("4");
+        c.inmueble = lavalle;
+        c.inquilino = sosa;
+        c.vencimiento = QStringLiteral("20240501");
+        c.resicion = QStringLiteral("20240301");
+        contrato(c, 0);
 
-        TerminosContrato termina;
-        termina.comienzo = QStringLiteral("20220501");
-        termina.vencimiento = QStringLiteral("20240510");
-        termina.tipoFactura = 0;
-        terminaPronto = contrato("5", "C-2", lavalle, pena, termina, 30000);
-        db().ejecutar(QStringLiteral("UPDATE contratos SET idinquilino2 = :q2, idgarante1 = :g WHERE id = :id"),
-                      {{QStringLiteral(":q2"), luna}, {QStringLiteral(":g"), gomez}, {QStringLiteral(":id"), terminaPronto}});
-        db().ejecutar(QStringLiteral("UPDATE inmuebles SET idpropietario2 = :p2 WHERE id = :id"),
-                      {{QStringLiteral(":p2"), fernandez}, {QStringLiteral(":id"), lavalle}});
+        c = ContratoPrueba();
+        c.codigo = QStringLiteral("5");
+        c.codigo2 = QStringLiteral("C-2");
+        c.inmueble = lavalle;
+        c.inquilino = pena;
+        c.inquilino2 = luna;
+        c.garante1 = gomez;
+        c.comienzo = QStringLiteral("20220501");
+        c.vencimiento = QStringLiteral("20240510");
+        c.tipoFactura = TipoFactura::Ninguna;
+        terminaPronto = contrato(c, 30000);
         fila(terminaPronto, "202404", 24, "30000", "10000", "20240412", "");
     }
 
     qint64 persona(int tipo, const char *nombre, const char *apellido, const char *telefono1, const char *telefono2 = "",
                    const char *telefono3 = "", const char *cuit = "")
     {
-        return db().insertar(QStringLiteral("INSERT INTO personas (idtipopersona, nombre, apellido, telefono_1, telefono_2,"
-                                            " telefono_3, apodo) VALUES (:t, :n, :a, :t1, :t2, :t3, :c)"),
-                             {{QStringLiteral(":t"), tipo},
-                              {QStringLiteral(":n"), QString::fromUtf8(nombre)},
-                              {QStringLiteral(":a"), QString::fromUtf8(apellido)},
-                              {QStringLiteral(":t1"), QString::fromUtf8(telefono1)},
-                              {QStringLiteral(":t2"), QString::fromUtf8(telefono2)},
-                              {QStringLiteral(":t3"), QString::fromUtf8(telefono3)},
-                              {QStringLiteral(":c"), QString::fromUtf8(cuit)}});
-    }
-
-    qint64 inmueble(const char *calle, const char *numero, const char *piso, const char *depto, qint64 propietario)
-    {
-        return db().insertar(QStringLiteral("INSERT INTO inmuebles (calle, numero, piso, depto, idpropietario, idpropietario2,"
-                                            " localidad) VALUES (:c, :n, :p, :d, :prop, 0, 'CABA')"),
-                             {{QStringLiteral(":c"), QString::fromUtf8(calle)},
-                              {QStringLiteral(":n"), QString::fromUtf8(numero)},
-                              {QStringLiteral(":p"), QString::fromUtf8(piso)},
-                              {QStringLiteral(":d"), QString::fromUtf8(depto)},
-                              {QStringLiteral(":prop"), propietario}});
-    }
-
-    qint64 contrato(const char *carpeta, const char *codigo2, qint64 idinmueble, qint64 idinquilino,
-                    const TerminosContrato &t, int alquiler = 100000)
-    {
-        const qint64 id = OficinaPagos::contrato(t, alquiler);
-        db().ejecutar(QStringLiteral("UPDATE contratos SET codigo_interno = :c, codigo_interno_2 = :c2, idinmueble = :i,"
-                                     " idinquilino = :q WHERE id = :id"),
-                      {{QStringLiteral(":c"), QString::fromUtf8(carpeta)},
-                       {QStringLiteral(":c2"), QString::fromUtf8(codigo2)},
-                       {QStringLiteral(":i"), idinmueble},
-                       {QStringLiteral(":q"), idinquilino},
-                       {QStringLiteral(":id"), id}});
-        return id;
+        return DatosPrueba::fila(QStringLiteral("personas"),
+                                 {{QStringLiteral("idtipopersona"), tipo},
+                                  {QStringLiteral("nombre"), QString::fromUtf8(nombre)},
+                                  {QStringLiteral("apellido"), QString::fromUtf8(apellido)},
+                                  {QStringLiteral("telefono_1"), QString::fromUtf8(telefono1)},
+                                  {QStringLiteral("telefono_2"), QString::fromUtf8(telefono2)},
+                                  {QStringLiteral("telefono_3"), QString::fromUtf8(telefono3)},
+                                  {QStringLiteral("apodo"), QString::fromUtf8(cuit)}});
     }
 
     // A settlement row with the contract's terms and commission, its tenant

@@ -3,7 +3,7 @@
 #include "core/dmodule1.h"
 #include "core/reloj.h"
 #include "settlements/modelonuevaliquidacion.h"
-#include "settlements/oficinaliquidaciones.h"
+#include "support/datos/datosprueba.h"
 #include "support/avisadorgrabador.h"
 
 #include <QStringList>
@@ -15,15 +15,15 @@ namespace tenvora::prueba {
 // The worked example's office seen from the payment dialog: the data module
 // on the office file (audit lines go through it), recorded messages, and
 // today fixed at 15/04/2024, five days after April's due date.
-class OficinaPagos : public OficinaLiquidaciones {
+class OficinaPagos : public OficinaDatos {
 public:
     OficinaPagos()
     {
         QString error;
-        abierto = modulo.abrirArchivo(oficina.archivoBase(), &error);
+        abierto = modulo.abrirArchivo(archivoBase(), &error);
         EXPECT_TRUE(abierto) << error.toStdString();
         Reloj::fijarHoy(QDate(2024, 4, 15));
-        historialDesde = cantidad(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM historial_acciones"));
+        historialDesde = ultimaLineaHistorial();
     }
     ~OficinaPagos() { Reloj::fijarHoy(QDate()); }
 
@@ -60,21 +60,7 @@ public:
     }
 
     // Audit lines written since the office was made, as "accion|idcontrato|idliquidacion".
-    QStringList historial()
-    {
-        QStringList lineas;
-        const Filas filas = db().consultar(
-            QStringLiteral("SELECT accion, idcontrato, idliquidacion FROM historial_acciones WHERE id > :desde ORDER BY id"),
-            {{QStringLiteral(":desde"), historialDesde}});
-        for (const QVariantList &f : filas.filas)
-            lineas << f.at(0).toString() + QLatin1Char('|') + f.at(1).toString() + QLatin1Char('|') + f.at(2).toString();
-        return lineas;
-    }
-
-    qint64 cantidad(const QString &sql, const Parametros &parametros = {})
-    {
-        return db().valor(sql, parametros).toLongLong();
-    }
+    QStringList historial() { return DatosPrueba::historial(historialDesde); }
 
     QVariant columna(qint64 idliquidacion, const QString &nombre)
     {

@@ -3,22 +3,22 @@
 #include "core/errorconversion.h"
 #include "core/esquema.h"
 #include "settlements/cargaliquidaciones.h"
-#include "settlements/impresionqt.h"
-#include "settlements/oficinaliquidaciones.h"
+#include "support/impresionqt.h"
+#include "support/datos/datosprueba.h"
 
 #include <gtest/gtest.h>
 
 namespace tenvora {
 namespace {
 
+using prueba::ContratoPrueba;
 using prueba::monto;
-using prueba::TerminosContrato;
 
 constexpr auto d = prueba::fecha;
 
-TerminosContrato desde(const char *comienzo, const char *vencimiento, const char *resicion = "")
+ContratoPrueba desde(const char *comienzo, const char *vencimiento, const char *resicion = "")
 {
-    TerminosContrato t;
+    ContratoPrueba t;
     t.comienzo = QString::fromLatin1(comienzo);
     t.vencimiento = QString::fromLatin1(vencimiento);
     t.resicion = QString::fromLatin1(resicion);
@@ -36,7 +36,7 @@ protected:
         return claves;
     }
 
-    prueba::OficinaLiquidaciones oficina;
+    prueba::OficinaDatos oficina;
 };
 
 TEST_F(ProyeccionTest, MesesSinLiquidarDeUnContratoVigenteConCuotasRenumeradas)
@@ -194,7 +194,7 @@ TEST_F(ProyeccionTest, LaTablaDeTrabajoTieneLasColumnasDeLiquidacionesYEsDeEstaC
     // Another connection to the same file does not see the working table.
     {
         BaseDatos otra;
-        otra.abrirSQLite(oficina.oficina.archivoBase(), {});
+        otra.abrirSQLite(oficina.archivoBase(), {});
         EXPECT_FALSE(otra.existeTabla(QStringLiteral("liquidaciones_temporal")));
     }
 
@@ -231,8 +231,8 @@ TEST_F(ProyeccionTest, RenumeraLasFilasRealesComoLaTablaDeTrabajoManda)
 
 TEST_F(ProyeccionTest, UnaFechaIlegibleDeUnContratoVigenteDetieneLaProyeccion)
 {
-    TerminosContrato t = desde("20240101", "20251231");
-    t.diaVencimiento = QString();
+    ContratoPrueba t = desde("20240101", "20251231");
+    t.diaVencimiento = QStringLiteral("");
     oficina.contrato(t, 1000);
     EXPECT_THROW(ProyectarLiquidacionesReporte(oficina.db(), "202402", "202402", {}, d("20240601")), ErrorConversion);
     EXPECT_EQ(TextoProgresoReporte(40), "Generando reporte. \rEspere por favor...\rProgreso: 40%");

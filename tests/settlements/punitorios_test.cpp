@@ -3,7 +3,7 @@
 #include "core/opcionessistema.h"
 #include "records/contrato.h"
 #include "records/periodo.h"
-#include "settlements/impresionqt.h"
+#include "support/impresionqt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/errorconversion.h"
 #include "settlements/cargaliquidaciones.h"
-#include "settlements/impresionqt.h"
+#include "support/impresionqt.h"
 #include "settlements/oficinapagos.h"
 #include "settlements/recibo.h"
 
@@ -91,7 +91,7 @@ TEST_F(ReciboTest, UnContadorIlegibleNoEntregaNumeros)
     EXPECT_THROW(EmitirNroReciboInquilino(db(), fila), ErrorConversion);
     db().ejecutar("DELETE FROM configuracion");
     EXPECT_THROW(EmitirNroReciboInquilino(db(), fila), ErrorConversion);
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM recibos"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM recibos"), 0);
 }
 
 TEST_F(ReciboTest, ElMayorNumeroSeEntregaUnaVezYDespuesSeRechaza)
@@ -105,8 +105,8 @@ TEST_F(ReciboTest, ElMayorNumeroSeEntregaUnaVezYDespuesSeRechaza)
         EXPECT_EQ(e.mensaje(),
                   "Se agotaron los números de recibo: el próximo (2147483648) supera el mayor posible (2147483647).");
     }
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM recibos"), 1);
-    EXPECT_EQ(cantidad("SELECT MIN(recibo_numero) FROM recibos"), 2147483647);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM recibos"), 1);
+    EXPECT_EQ(contar("SELECT MIN(recibo_numero) FROM recibos"), 2147483647);
 }
 
 // Two workstations on the same file: while one hands out a number the other
@@ -114,7 +114,7 @@ TEST_F(ReciboTest, ElMayorNumeroSeEntregaUnaVezYDespuesSeRechaza)
 TEST_F(ReciboTest, DosConexionesNuncaEntreganElMismoNumero)
 {
     BaseDatos otraPc;
-    otraPc.abrirSQLite(oficina.archivoBase(), {.esperaBloqueoMs = 50});
+    otraPc.abrirSQLite(archivoBase(), {.esperaBloqueoMs = 50});
     {
         Transaccion enCurso(modulo.db(), Transaccion::Tipo::Inmediata);
         EXPECT_EQ(getNroReciboProximo(modulo.db()), 41);
@@ -130,7 +130,7 @@ TEST_F(ReciboTest, DosConexionesNuncaEntreganElMismoNumero)
     constexpr int kPorPuesto = 40;
     std::vector<qint32> numeros[2];
     std::string errores[2];
-    const QString archivo = oficina.archivoBase();
+    const QString archivo = archivoBase();
     const auto puesto = [&](int i) {
         try {
             BaseDatos conexion;
@@ -153,7 +153,7 @@ TEST_F(ReciboTest, DosConexionesNuncaEntreganElMismoNumero)
     EXPECT_EQ(*todos.begin(), 44);
     EXPECT_EQ(*todos.rbegin(), 43 + 2 * kPorPuesto);
     EXPECT_EQ(contador().toInt(), 44 + 2 * kPorPuesto);
-    EXPECT_EQ(cantidad("SELECT COUNT(DISTINCT recibo_numero) FROM recibos"), 3 + 2 * kPorPuesto);
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT recibo_numero) FROM recibos"), 3 + 2 * kPorPuesto);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "settlements/impresionqt.h"
+#include "support/impresionqt.h"
 #include "settlements/recibosemitidos.h"
 #include "support/avisadorgrabador.h"
 #include "support/oficinaprueba.h"

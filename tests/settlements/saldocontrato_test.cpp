@@ -2,8 +2,8 @@
 
 #include "records/cargacontratos.h"
 #include "settlements/cargaliquidaciones.h"
-#include "settlements/impresionqt.h"
-#include "settlements/oficinaliquidaciones.h"
+#include "support/impresionqt.h"
+#include "support/datos/datosprueba.h"
 #include "settlements/totalesserviciosfijos.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 namespace tenvora {
 namespace {
 
+using prueba::ContratoPrueba;
 using prueba::monto;
-using prueba::TerminosContrato;
 
 constexpr auto d = prueba::fecha;
 
@@ -24,7 +24,7 @@ protected:
         return CalcularSaldoContrato(oficina.db(), contrato, d(hoy));
     }
 
-    prueba::OficinaLiquidaciones oficina;
+    prueba::OficinaDatos oficina;
 };
 
 TEST_F(SaldoContratoTest, EjemploDelMesPagadoEnDosVeces)
@@ -99,7 +99,7 @@ TEST_F(SaldoContratoTest, CasosDeMesesPagadosSobrepagadosImpagosYSinPrecio)
         {"terminado: cuentan todos los períodos", {{"202401", "1000"}}, "20270101", 24, "23000", 24},
     };
     for (const Caso &caso : casos) {
-        prueba::OficinaLiquidaciones local;
+        prueba::OficinaDatos local;
         const qint64 c = local.contrato({}, 1000, caso.cuotasConPrecio);
         for (const auto &[mes, pagado] : caso.pagos)
             local.pago(c, QString::fromLatin1(mes), 1, "1000", pagado);
@@ -132,7 +132,7 @@ TEST_F(SaldoContratoTest, UnMesConRenglonImpagoNoSeProyecta)
 
 TEST_F(SaldoContratoTest, LaRescisionCortaElSaldoYSinPrimerMesVigenteNoHaySaldo)
 {
-    TerminosContrato rescindido;
+    ContratoPrueba rescindido;
     rescindido.resicion = QStringLiteral("20240315");
     const qint64 c = oficina.contrato(rescindido);
     oficina.pago(c, "202401", 1, "100000", "100000");

@@ -12,7 +12,7 @@ namespace {
 
 class BienvenidaModeloTest : public ::testing::Test {
 protected:
-    BienvenidaModeloTest() : ini(o.oficina.ruta(QStringLiteral("tenvora.ini"))) {}
+    BienvenidaModeloTest() : ini(o.ruta(QStringLiteral("tenvora.ini"))) {}
     QString configuracion(const QString &columna) { return ConfiguracionOficina(o.db()).leer(columna); }
 
     OficinaShell o;

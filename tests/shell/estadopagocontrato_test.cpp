@@ -34,15 +34,15 @@ TEST_P(EstadoPagoTest, EstadoDelMes)
 {
     const CasoEstado &caso = GetParam();
     prueba::OficinaContratos oficina;
-    prueba::DatosContrato d;
+    prueba::ContratoPrueba d = prueba::ContratoDeLista();
     d.comienzo = caso.comienzo;
     d.diaVencimiento = caso.diaVencimiento;
-    const qint64 id = oficina.contrato(d);
-    const qint64 otro = oficina.contrato();
-    oficina.liquidacion(otro, kEnero, 1, 5000);  // another contract's payment counts for nobody else
+    const qint64 id = oficina.contratoDeLista(d);
+    const qint64 otro = oficina.contratoDeLista();
+    oficina.cobro(otro, kEnero, 1, 5000);  // another contract's payment counts for nobody else
     for (const Fila &f : caso.filas)
-        oficina.liquidacion(id, kEnero, f.alquiler, f.pagado, f.punitorios, f.adicionales, f.descuentos);
-    oficina.liquidacion(id, QStringLiteral("202402"), 1, 99999);  // nor a payment of another month
+        oficina.cobro(id, kEnero, f.alquiler, f.pagado, f.punitorios, f.adicionales, f.descuentos);
+    oficina.cobro(id, QStringLiteral("202402"), 1, 99999);  // nor a payment of another month
 
     const CifrasMes cifras = CargarCifrasMes(oficina.db(), kEnero);
     const auto it = cifras.find(id);

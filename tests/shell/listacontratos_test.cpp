@@ -27,10 +27,10 @@ protected:
         return resultado;
     }
 
-    qint64 contrato(const QString &carpeta, prueba::DatosContrato d = {})
+    qint64 contrato(const QString &carpeta, prueba::ContratoPrueba d = prueba::ContratoDeLista(), int alquiler = 100000)
     {
-        d.carpeta = carpeta;
-        return oficina.contrato(d);
+        d.codigo = carpeta;
+        return oficina.contratoDeLista(d, alquiler);
     }
 
     prueba::OficinaContratos oficina;
@@ -39,24 +39,21 @@ protected:
 
 TEST_F(ListaContratosTest, TextosDeLasColumnas)
 {
-    const qint64 p1 = oficina.persona(1, QStringLiteral("Pedro"), QStringLiteral("Dueño"), QStringLiteral("111"),
-                                      QStringLiteral("20-1-3"));
-    const qint64 p2 = oficina.persona(1, QStringLiteral("Paula"), QStringLiteral("Dueña"));
-    const qint64 i1 = oficina.persona(2, QStringLiteral("Ana"), QStringLiteral("Inquilina"), QStringLiteral("222"),
-                                      QStringLiteral("27-2-4"));
-    const qint64 i2 = oficina.persona(2, QStringLiteral(""), QStringLiteral("SinNombre"));
-    const qint64 g1 = oficina.persona(3, QStringLiteral("Gus"), QStringLiteral("Garante"));
-    const qint64 g2 = oficina.persona(3, QStringLiteral("Gabi"), QStringLiteral("Garanta"));
-    prueba::DatosContrato d;
-    d.carpeta = QStringLiteral("12");
-    d.idinmueble = oficina.inmueble(QStringLiteral("Av. Norte"), QStringLiteral("100"), p1, p2, QStringLiteral("3"),
-                                    QStringLiteral("B"));
-    d.idinquilino = i1;
-    d.idinquilino2 = i2;  // no first name: not shown
-    d.idgarante1 = g1;
-    d.idgarante2 = g2;
+    const qint64 p1 = oficina.persona({.tipo = 1, .apellido = "Dueño", .nombre = "Pedro", .cuit = "20-1-3", .telefono = "111"});
+    const qint64 p2 = oficina.persona({.tipo = 1, .apellido = "Dueña", .nombre = "Paula"});
+    const qint64 i1 = oficina.persona({.tipo = 2, .apellido = "Inquilina", .nombre = "Ana", .cuit = "27-2-4", .telefono = "222"});
+    const qint64 i2 = oficina.persona({.tipo = 2, .apellido = "SinNombre", .nombre = ""});
+    const qint64 g1 = oficina.persona({.tipo = 3, .apellido = "Garante", .nombre = "Gus"});
+    const qint64 g2 = oficina.persona({.tipo = 3, .apellido = "Garanta", .nombre = "Gabi"});
+    prueba::ContratoPrueba d = prueba::ContratoDeLista();
+    d.codigo = QStringLiteral("12");
+    d.inmueble = oficina.inmueble({.propietario = p1, .calle = "Av. Norte", .numero = "100", .piso = "3", .depto = "B", .propietario2 = p2});
+    d.inquilino = i1;
+    d.inquilino2 = i2;  // no first name: not shown
+    d.garante1 = g1;
+    d.garante2 = g2;
     d.diaVencimiento = QStringLiteral("5");
-    const qint64 id = oficina.contrato(d);
+    const qint64 id = oficina.contratoDeLista(d);
     oficina.db().ejecutar(QStringLiteral("UPDATE contratos SET codigo_interno_2 = 'B-7', notas = 'ojo', "
                                          "monto_admin = 1500, tipo_monto_admin = 1 WHERE id = :id"),
                           {{QStringLiteral(":id"), id}});
@@ -72,7 +69,7 @@ TEST_F(ListaContratosTest, TextosDeLasColumnas)
 
 TEST_F(ListaContratosTest, ComisionPorcentualYContratoTerminadoSinCuota)
 {
-    prueba::DatosContrato d;
+    prueba::ContratoPrueba d = prueba::ContratoDeLista();
     d.comienzo = QStringLiteral("20220101");
     d.vencimiento = QStringLiteral("20231231");
     contrato(QStringLiteral("1"), d);
@@ -85,11 +82,11 @@ TEST_F(ListaContratosTest, ComisionPorcentualYContratoTerminadoSinCuota)
 
 TEST_F(ListaContratosTest, SinInmuebleOInquilinoNoSeLista)
 {
-    prueba::DatosContrato d;
-    d.idinmueble = 999;
+    prueba::ContratoPrueba d = prueba::ContratoDeLista();
+    d.inmueble = 999;
     contrato(QStringLiteral("1"), d);
-    prueba::DatosContrato e;
-    e.idinquilino = 999;
+    prueba::ContratoPrueba e = prueba::ContratoDeLista();
+    e.inquilino = 999;
     contrato(QStringLiteral("2"), e);
     const qint64 bien = contrato(QStringLiteral("3"));
     EXPECT_EQ(ids({}), std::vector<qint64>{bien});
@@ -97,7 +94,7 @@ TEST_F(ListaContratosTest, SinInmuebleOInquilinoNoSeLista)
 
 TEST_F(ListaContratosTest, FechasIlegiblesSeListanSinMesVigente)
 {
-    prueba::DatosContrato d;
+    prueba::ContratoPrueba d = prueba::ContratoDeLista();
     d.comienzo = QStringLiteral("xx");
     const qint64 id = contrato(QStringLiteral("1"), d);
     FiltroContratos f;
@@ -112,13 +109,13 @@ TEST_F(ListaContratosTest, CondicionActualYOrdenPorCarpeta)
 {
     const qint64 a = contrato(QStringLiteral("10"));
     const qint64 b = contrato(QStringLiteral("9"));
-    prueba::DatosContrato terminado;
+    prueba::ContratoPrueba terminado = prueba::ContratoDeLista();
     terminado.vencimiento = QStringLiteral("20240119");
     const qint64 c = contrato(QStringLiteral("2"), terminado);
-    prueba::DatosContrato rescindido;
+    prueba::ContratoPrueba rescindido = prueba::ContratoDeLista();
     rescindido.resicion = QStringLiteral("20240119");
     const qint64 r = contrato(QStringLiteral("3"), rescindido);
-    prueba::DatosContrato rescindeHoy;
+    prueba::ContratoPrueba rescindeHoy = prueba::ContratoDeLista();
     rescindeHoy.resicion = QStringLiteral("20240120");
     const qint64 h = contrato(QStringLiteral("4"), rescindeHoy);
     const qint64 x = contrato(QStringLiteral("A-1"));
@@ -140,13 +137,13 @@ TEST_F(ListaContratosTest, CondicionActualYOrdenPorCarpeta)
 
 TEST_F(ListaContratosTest, FiltroDeTextoEIndices)
 {
-    const qint64 garante = oficina.persona(3, QStringLiteral("Zulma"), QStringLiteral("Zapata"));
-    prueba::DatosContrato d;
-    d.idgarante1 = garante;
+    const qint64 garante = oficina.persona({.tipo = 3, .apellido = "Zapata", .nombre = "Zulma"});
+    prueba::ContratoPrueba d = prueba::ContratoDeLista();
+    d.garante1 = garante;
     d.usaIcl = 1;
     const qint64 a = contrato(QStringLiteral("1"), d);
-    prueba::DatosContrato e;
-    e.idinmueble = oficina.inmueble(QStringLiteral("Belgrano"), QStringLiteral("77"));
+    prueba::ContratoPrueba e = prueba::ContratoDeLista();
+    e.inmueble = oficina.inmueble({.calle = "Belgrano", .numero = "77"});
     e.usaIcl = 3;
     const qint64 b = contrato(QStringLiteral("2"), e);
 
@@ -169,16 +166,16 @@ TEST_F(ListaContratosTest, FiltroDeTextoEIndices)
 TEST_F(ListaContratosTest, EstadoDePagoSoloPeriodosVigentesEIgnoraCondicion)
 {
     const qint64 cobrado = contrato(QStringLiteral("1"));
-    oficina.liquidacion(cobrado, QStringLiteral("202401"), 1000, 1000);
+    oficina.cobro(cobrado, QStringLiteral("202401"), 1000, 1000);
     const qint64 debe = contrato(QStringLiteral("2"));
-    prueba::DatosContrato terminaEnEnero;
+    prueba::ContratoPrueba terminaEnEnero = prueba::ContratoDeLista();
     terminaEnEnero.vencimiento = QStringLiteral("20240131");
     terminaEnEnero.diaVencimiento = QStringLiteral("25");
     const qint64 termina = contrato(QStringLiteral("3"), terminaEnEnero);
-    prueba::DatosContrato rescindido;
+    prueba::ContratoPrueba rescindido = prueba::ContratoDeLista();
     rescindido.resicion = QStringLiteral("20231215");
     contrato(QStringLiteral("4"), rescindido);
-    prueba::DatosContrato empiezaDespues;
+    prueba::ContratoPrueba empiezaDespues = prueba::ContratoDeLista();
     empiezaDespues.comienzo = QStringLiteral("20240201");
     contrato(QStringLiteral("5"), empiezaDespues);
 
@@ -198,16 +195,14 @@ TEST_F(ListaContratosTest, EstadoDePagoSoloPeriodosVigentesEIgnoraCondicion)
 
 TEST_F(ListaContratosTest, OrdenTipadoPorColumna)
 {
-    prueba::DatosContrato d;
+    prueba::ContratoPrueba d = prueba::ContratoDeLista();
     d.comienzo = QStringLiteral("20231201");  // dd/mm/yyyy would put it after 02/01/2024
-    d.alquiler = 9000;
     d.diaVencimiento = QStringLiteral("9");
-    contrato(QStringLiteral("100"), d);
-    prueba::DatosContrato e;
+    contrato(QStringLiteral("100"), d, 9000);
+    prueba::ContratoPrueba e = prueba::ContratoDeLista();
     e.comienzo = QStringLiteral("20240102");
-    e.alquiler = 10000;
     e.diaVencimiento = QStringLiteral("10");
-    contrato(QStringLiteral("20"), e);
+    contrato(QStringLiteral("20"), e, 10000);
     lista.cargar(oficina.db());
     std::vector<int> filas = lista.buscar(oficina.db(), {});
     ASSERT_EQ(filas.size(), 2u);
@@ -243,7 +238,7 @@ TEST_F(ListaContratosTest, DisposicionDeColumnasIdaYVuelta)
     std::swap(columnas[0], columnas[4]);
     columnas[2].ancho = 0;
     columnas[7].ancho = 333;
-    const ArchivoIni ini(oficina.oficina.ruta(QStringLiteral("contratos.cfg")));
+    const ArchivoIni ini(oficina.ruta(QStringLiteral("contratos.cfg")));
     ASSERT_TRUE(GuardarColumnasLista(columnas, ini));
 
     std::vector<ColumnaLista> leidas = ListaContratos::columnasIniciales();
@@ -281,8 +276,8 @@ TEST(SeleccionColumnasContratos, OcultaAlFrenteYRecuperaConAncho100)
 
 TEST_F(ListaContratosTest, ExportacionCSV)
 {
-    prueba::DatosContrato d;
-    d.idinmueble = oficina.inmueble(QStringLiteral("Av. Norte"), QStringLiteral("100"));
+    prueba::ContratoPrueba d = prueba::ContratoDeLista();
+    d.inmueble = oficina.inmueble({.calle = "Av. Norte", .numero = "100"});
     const qint64 id = contrato(QStringLiteral("7"), d);
     oficina.db().ejecutar(QStringLiteral("UPDATE contratos SET notas = :n WHERE id = :id"),
                           {{QStringLiteral(":n"), QStringLiteral("dijo \"sí\"; pagará\r\nluego")},
@@ -297,7 +292,7 @@ TEST_F(ListaContratosTest, ExportacionCSV)
     std::swap(columnas[0], columnas[1]);  // shown order, not creation order
     columnas[2].ancho = 0;                // hidden: not written
 
-    const QString archivo = oficina.oficina.ruta(QStringLiteral("contratos.csv"));
+    const QString archivo = oficina.ruta(QStringLiteral("contratos.csv"));
     ASSERT_TRUE(ExportarContratosCSV(lista.tabla(columnas, lista.buscar(oficina.db(), {})), archivo));
     QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

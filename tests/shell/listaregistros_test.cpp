@@ -221,7 +221,7 @@ TEST_F(ListaRegistrosTest, ExportacionDeLaGrillaEntreComillas)
     for (ColumnaGrilla &c : d.columnas)
         c.visible = c.id == "id" || c.id == "nombre" || c.id == "apodo" || c.id == "telefono_2";
     std::swap(d.columnas[1], d.columnas[4]);
-    const QString archivo = o.oficina.ruta(QStringLiteral("propietarios.csv"));
+    const QString archivo = o.ruta(QStringLiteral("propietarios.csv"));
     ASSERT_TRUE(ExportarGrillaCSV(l.tabla(d), archivo));
     QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -9,16 +9,14 @@
 namespace tenvora::prueba {
 
 // A current office with the data module open on it, as the main window gets it.
-struct OficinaShell {
-    OficinaShell()
+struct OficinaShell : OficinaPrueba {
+    OficinaShell() : OficinaPrueba(OficinaPrueba::Base::Actual)
     {
         QString error;
-        abierta = modulo.abrirArchivo(oficina.archivoBase(), &error);
+        abierta = modulo.abrirArchivo(archivoBase(), &error);
         EXPECT_TRUE(abierta) << error.toStdString();
     }
-    BaseDatos &db() { return oficina.db(); }
 
-    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
     TDModule1 modulo;
     AvisadorGrabador avisador;
     bool abierta = false;

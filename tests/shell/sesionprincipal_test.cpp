@@ -19,8 +19,9 @@ protected:
 
     SesionPrincipal sesion(const QString &tipoSistemaArchivos, int aleatorio = 0)
     {
-        return SesionPrincipal(o.modulo, o.oficina.carpeta(), o.avisador,
-                               {.tipoSistemaArchivos = tipoSistemaArchivos, .aleatorio0a19 = [=] { return aleatorio; }});
+        return SesionPrincipal(
+            o.modulo, o.carpeta(), o.avisador,
+            {.tipoSistemaArchivos = tipoSistemaArchivos, .aleatorio0a19 = [=] { return aleatorio; }});
     }
     int cantidad(const QString &sql) { return o.db().valor(sql).toInt(); }
 
@@ -88,7 +89,7 @@ TEST_F(SesionPrincipalTest, LaMonedaDeLaOficinaSeNormalizaAlIniciar)
 
 TEST_F(SesionPrincipalTest, IniciarLeeLaOficinaYCreaLasCarpetas)
 {
-    ArchivoIni ini(o.oficina.ruta(QStringLiteral("tenvora.ini")));
+    ArchivoIni ini(o.ruta(QStringLiteral("tenvora.ini")));
     ini.escribirTexto(QStringLiteral("Misc"), QStringLiteral("NombreEmpresa"), QStringLiteral("Inmobiliaria Sur"));
     ini.escribirTexto(QStringLiteral("Misc"), QStringLiteral("AlarmaDiasVencimientoContrato"), QStringLiteral("40"));
     o.db().ejecutar(QStringLiteral("UPDATE configuracion SET impuesto1 = 'ABL CABA', impuesto3 = ''"));
@@ -107,8 +108,8 @@ TEST_F(SesionPrincipalTest, IniciarLeeLaOficinaYCreaLasCarpetas)
     EXPECT_EQ(titulos.at(0), "Deudores ABL CABA");
     EXPECT_EQ(titulos.at(2), "Deudores Luz");
     EXPECT_EQ(titulos.at(9), "Deudores Tasa 10");
-    EXPECT_TRUE(QDir(o.oficina.ruta(QStringLiteral("recibos/2024"))).exists());
-    EXPECT_TRUE(QDir(o.oficina.ruta(QStringLiteral("internal/barcode"))).exists());
+    EXPECT_TRUE(QDir(o.ruta(QStringLiteral("recibos/2024"))).exists());
+    EXPECT_TRUE(QDir(o.ruta(QStringLiteral("internal/barcode"))).exists());
 }
 
 TEST_F(SesionPrincipalTest, AperturaYCierreQuedanEnElHistorial)
@@ -120,7 +121,7 @@ TEST_F(SesionPrincipalTest, AperturaYCierreQuedanEnElHistorial)
     const Filas filas = o.db().consultar(
         QStringLiteral("SELECT accion, fecha, idcontrato, idliquidacion FROM historial_acciones ORDER BY id"));
     ASSERT_EQ(filas.cantidad(), 2);
-    const QString tamano = QString::number(QFileInfo(o.oficina.archivoBase()).size());
+    const QString tamano = QString::number(QFileInfo(o.archivoBase()).size());
     EXPECT_EQ(filas.valor(0, QStringLiteral("accion")).toString(),
               QStringLiteral("Apertura sistema: %1 - Serv: -1 - DB: ").arg(SesionPrincipal::GetAppVersion()) + tamano);
     EXPECT_TRUE(filas.valor(1, QStringLiteral("accion")).toString().startsWith(QStringLiteral("Cierre sistema - DB: ")));
@@ -133,7 +134,7 @@ TEST_F(SesionPrincipalTest, DeshabilitarSaldosAlternaYGuardaLaClave)
 {
     SesionPrincipal s = sesion(QStringLiteral("ext4"));
     s.iniciar();
-    const ArchivoIni ini(o.oficina.ruta(QStringLiteral("tenvora.ini")));
+    const ArchivoIni ini(o.ruta(QStringLiteral("tenvora.ini")));
     EXPECT_FALSE(s.alternarSaldos());
     EXPECT_EQ(ini.leerTexto(QStringLiteral("Misc"), QStringLiteral("MostrarSaldos")), "0");
     EXPECT_TRUE(s.alternarSaldos());

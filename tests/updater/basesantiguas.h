@@ -1,17 +1,13 @@
 #pragma once
 
 #include "core/basedatos.h"
+#include "support/impresionqt.h"
+#include "support/insertarfila.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <ostream>
-
-// Readable failures for the Qt texts the updater tests compare.
-inline void PrintTo(const QString &texto, std::ostream *salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
 
 namespace tenvora::prueba {
 
@@ -20,9 +16,6 @@ namespace tenvora::prueba {
 // the initial tables carry the columns added until then, and the updater's
 // tables exist without the columns they only got later.
 void llevarBaseHasta(BaseDatos &db, const QString &tabla, const QString &columna);
-
-// Inserts one row from column/value pairs; returns its id.
-qint64 insertarFila(BaseDatos &db, const QString &tabla, const Parametros &valores);
 
 // Column names of a table as the file has them, in order.
 QStringList columnasEnArchivo(BaseDatos &db, const QString &tabla);

@@ -1,87 +1,19 @@
 #include "records/ui/reportedeudorestasa.h"
 
 #include "core/dmodule1.h"
-#include "documents/encabezadooficina.h"
-#include "documents/listadotabular.h"
+#include "documents/reportedeudorestasa.h"
+#include "records/ui/reportelistado.h"
 
 namespace tenvora {
 
-namespace {
-
-// The debtors' listing: the amount column carries each contract's own
-// currency, so with several currencies the total gives one line per currency.
-class ListadoDeudores : public ListadoTabular {
-public:
-    ListadoDeudores(std::vector<ColumnaInforme> columnas, const DeudoresTasa &deudores)
-        : ListadoTabular(std::move(columnas), simboloUnico(deudores))
-    {
-        const auto totales = deudores.totalesPorMoneda();
-        if (totales.size() > 1) {
-            QStringList lineas;
-            for (const auto &[simbolo, total] : totales)
-                lineas << TextoImporteMoneda(simbolo, total);
-            m_totalPorMoneda = lineas.join(QLatin1Char('\n'));
-        }
-    }
-
-    QStringList resumen() const override
-    {
-        QStringList celdas = ListadoTabular::resumen();
-        if (!m_totalPorMoneda.isEmpty() && DeudoresTasa::kColumnaMonto < celdas.size())
-            celdas[DeudoresTasa::kColumnaMonto] = m_totalPorMoneda;
-        return celdas;
-    }
-
-private:
-    static QString simboloUnico(const DeudoresTasa &deudores)
-    {
-        const auto totales = deudores.totalesPorMoneda();
-        return totales.size() == 1 ? totales.begin()->first : QString();
-    }
-
-    QString m_totalPorMoneda;
-};
-
-std::vector<ColumnaInforme> columnasDeudores()
+bool MostrarReporteDeudoresTasa(TDModule1 &modulo, int idtipotasa, const QString &nombreTasa, Avisador &avisador,
+                                QWidget *padre, const EjecutarDialogo &ejecutar)
 {
-    const QStringList titulos = DeudoresTasa::titulosColumnas();
-    const double anchos[] = {18, 42, 32, 38, 22, 20, 18};
-    std::vector<ColumnaInforme> columnas;
-    for (int i = 0; i < titulos.size(); ++i) {
-        ColumnaInforme c{titulos.at(i), anchos[i]};
-        if (i == DeudoresTasa::kColumnaMonto) {
-            c.alineacion = Qt::AlignRight;
-            c.sumar = true;
-        }
-        if (i >= 5)
-            c.alineacion = Qt::AlignHCenter;
-        columnas.push_back(c);
-    }
-    return columnas;
-}
-
-}  // namespace
-
-ReporteDeudoresTasa::ReporteDeudoresTasa(const DeudoresTasa &deudores, EncabezadoInforme encabezado)
-{
-    auto listado = std::make_unique<ListadoDeudores>(columnasDeudores(), deudores);
-    for (const FilaDeudorTasa &f : deudores.filas())
-        listado->agregarFila(DeudoresTasa::celdas(f), {f.monto});
-    listado->setTituloTotales(QStringLiteral("Total:"));
-    encabezado.titulo = deudores.titulo();
-    armarInforme(std::move(listado), std::move(encabezado));
-}
-
-bool ReporteDeudoresTasa::mostrar(TDModule1 &modulo, int idtipotasa, const QString &nombreTasa, Avisador &avisador,
-                                  QWidget *padre, const EjecutarDialogo &ejecutar)
-{
-    return mostrarPorPeriodos(modulo, 0, avisador, padre, ejecutar,
-                              [&](const QString &desde, const QString &hasta) -> std::unique_ptr<ReporteListado> {
-                                  DeudoresTasa deudores(idtipotasa, nombreTasa, desde, hasta);
-                                  deudores.cargar(modulo.db());
-                                  return std::make_unique<ReporteDeudoresTasa>(
-                                      deudores, EncabezadoDeLaOficina(modulo.db(), deudores.titulo()));
-                              });
+    return MostrarReportePorPeriodos(
+        modulo, 0, avisador, padre, ejecutar,
+        [&](const QString &desde, const QString &hasta) -> std::unique_ptr<ReporteListado> {
+            return ReporteDeudoresTasa::cargar(modulo.db(), idtipotasa, nombreTasa, desde, hasta);
+        });
 }
 
 }  // namespace tenvora

@@ -2,23 +2,14 @@
 
 #include "core/avisador.h"
 #include "core/dmodule1.h"
-#include "documents/listadotabular.h"
+#include "documents/reportelistado.h"
 #include "documents/ui/tfseleccionrangoperiodo.h"
 #include "documents/ui/tfvistaprevia.h"
 
 namespace tenvora {
 
-ReporteListado::ReporteListado() = default;
-ReporteListado::~ReporteListado() = default;
-
-void ReporteListado::armarInforme(std::unique_ptr<ListadoTabular> listado, EncabezadoInforme encabezado)
-{
-    m_listado = std::move(listado);
-    m_informe = m_listado->informe(std::move(encabezado));
-}
-
-bool ReporteListado::mostrarPorPeriodos(TDModule1 &modulo, qint64 idcontrato, Avisador &avisador, QWidget *padre,
-                                        const EjecutarDialogo &ejecutar, const Armar &armar)
+bool MostrarReportePorPeriodos(TDModule1 &modulo, qint64 idcontrato, Avisador &avisador, QWidget *padre,
+                               const EjecutarDialogo &ejecutar, const ArmarReporte &armar)
 {
     TFSeleccionRangoPeriodo rango(padre);
     if (ejecutarDialogo(ejecutar, rango) != QDialog::Accepted)

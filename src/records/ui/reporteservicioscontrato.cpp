@@ -2,56 +2,23 @@
 
 #include "core/avisador.h"
 #include "core/dmodule1.h"
-#include "documents/encabezadooficina.h"
-#include "documents/listadotabular.h"
-#include "records/tasa.h"
+#include "documents/reporteservicioscontrato.h"
+#include "records/listadoservicioscontrato.h"
+#include "records/ui/reportelistado.h"
 
 namespace tenvora {
 
-namespace {
-
-std::vector<ColumnaInforme> columnasServicios(const ListadoServiciosContrato &servicios)
+bool MostrarReporteServiciosContrato(TDModule1 &modulo, qint64 idcontrato, const TImpuestos &impuestos,
+                                     Avisador &avisador, QWidget *padre, const EjecutarDialogo &ejecutar)
 {
-    std::vector<ColumnaInforme> columnas{{QStringLiteral("Periodo"), 18, Qt::AlignLeft}};
-    for (const QString &nombre : servicios.nombresTasas())
-        columnas.push_back({nombre, 22, Qt::AlignHCenter});
-    return columnas;
-}
-
-}  // namespace
-
-ReporteServiciosContrato::ReporteServiciosContrato(const ListadoServiciosContrato &servicios,
-                                                   EncabezadoInforme encabezado)
-{
-    auto listado = std::make_unique<ListadoTabular>(columnasServicios(servicios));
-    for (const ListadoServiciosContrato::Mes &mes : servicios.meses()) {
-        QStringList celdas{MesAbreviadoAnio(mes.periodo)};
-        for (int n = 1; n <= ListadoServiciosContrato::kTasasImpresas; ++n) {
-            const ListadoServiciosContrato::Celda c = servicios.celda(mes, n);
-            celdas << (c.presentado.isEmpty() ? QString()
-                                              : QStringList{c.presentado, c.monto, c.vencimiento}.join(QLatin1Char('\n')));
-        }
-        listado->agregarFila(celdas);
-    }
-    encabezado.titulo = servicios.titulo();
-    encabezado.subtitulo = servicios.direccion();
-    armarInforme(std::move(listado), std::move(encabezado));
-}
-
-bool ReporteServiciosContrato::mostrar(TDModule1 &modulo, qint64 idcontrato, const TImpuestos &impuestos,
-                                       Avisador &avisador, QWidget *padre, const EjecutarDialogo &ejecutar)
-{
-    return mostrarPorPeriodos(modulo, idcontrato, avisador, padre, ejecutar,
-                              [&](const QString &desde, const QString &hasta) -> std::unique_ptr<ReporteListado> {
-                                  ListadoServiciosContrato servicios(idcontrato, desde, hasta);
-                                  servicios.cargar(modulo.db(), impuestos);
-                                  if (servicios.vacio()) {
-                                      avisador.informar(ListadoServiciosContrato::kSinDatos);
-                                      return nullptr;
-                                  }
-                                  return std::make_unique<ReporteServiciosContrato>(
-                                      servicios, EncabezadoDeLaOficina(modulo.db(), servicios.titulo()));
-                              });
+    return MostrarReportePorPeriodos(
+        modulo, idcontrato, avisador, padre, ejecutar,
+        [&](const QString &desde, const QString &hasta) -> std::unique_ptr<ReporteListado> {
+            auto reporte = ReporteServiciosContrato::cargar(modulo.db(), idcontrato, impuestos, desde, hasta);
+            if (!reporte)
+                avisador.informar(ListadoServiciosContrato::kSinDatos);
+            return reporte;
+        });
 }
 
 }  // namespace tenvora

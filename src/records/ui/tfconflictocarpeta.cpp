@@ -3,6 +3,7 @@
 #include "core/fechas.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/validadorentrada.h"
+#include "records/textoseditorcontrato.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -29,9 +30,9 @@ QLabel *texto(const QString &contenido, QWidget *padre)
 TFConflictoCarpeta::TFConflictoCarpeta(const ConflictoCarpeta &conflicto, QWidget *padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("TFConflictoCarpeta"));
-    setWindowTitle(EditorContrato::kTituloConflicto);
+    setWindowTitle(TextosEditorContrato::kTituloConflicto);
 
-    auto *aviso = texto(EditorContrato::kTextoConflicto, this);
+    auto *aviso = texto(TextosEditorContrato::kTextoConflicto, this);
     QFont negrita = aviso->font();
     negrita.setBold(true);
     aviso->setFont(negrita);
@@ -49,7 +50,7 @@ TFConflictoCarpeta::TFConflictoCarpeta(const ConflictoCarpeta &conflicto, QWidge
     m_numero->setObjectName(QStringLiteral("numero"));
     m_numero->setValidator(new ValidadorEntrada(ReglaEntrada::Digitos, m_numero));
     auto *nuevo = new QFormLayout;
-    nuevo->addRow(EditorContrato::kEtiquetaSugerencia, m_numero);
+    nuevo->addRow(TextosEditorContrato::kEtiquetaSugerencia, m_numero);
 
     auto *botones = new QDialogButtonBox(this);
     QPushButton *aceptar = botones->addButton(QStringLiteral("Aceptar sugerencia de cambio"), QDialogButtonBox::AcceptRole);
@@ -64,7 +65,7 @@ TFConflictoCarpeta::TFConflictoCarpeta(const ConflictoCarpeta &conflicto, QWidge
     layout->addSpacing(6);
     layout->addLayout(datos);
     layout->addSpacing(6);
-    layout->addWidget(texto(EditorContrato::kTextoSugerencia, this));
+    layout->addWidget(texto(TextosEditorContrato::kTextoSugerencia, this));
     layout->addLayout(nuevo);
     layout->addSpacing(6);
     layout->addWidget(botones);

@@ -5,11 +5,10 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/validadorentrada.h"
 #include "records/inmuebles.h"
+#include "records/textoseditorcontrato.h"
 #include "records/ui/botonesdialogo.h"
 #include "records/ui/calendariofecha.h"
 #include "records/ui/panelservicioscontrato.h"
@@ -145,7 +144,7 @@ QToolButton *TFContrato::agregarBotonChico(const QString &nombre, const QString 
     return b;
 }
 
-QWidget *TFContrato::cajaFecha(const QString &nombre, QString EditorContrato::*campo, QWidget *padre)
+QWidget *TFContrato::cajaFecha(const QString &nombre, QString CajasContrato::*campo, QWidget *padre)
 {
     auto *contenedor = new QWidget(padre);
     auto *fila = new QHBoxLayout(contenedor);
@@ -156,7 +155,7 @@ QWidget *TFContrato::cajaFecha(const QString &nombre, QString EditorContrato::*c
     caja->setMaxLength(10);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
     ConectarAccion(caja, &QLineEdit::textEdited, this, *m_avisador,
-        [this, campo](const QString &texto) { m_editor.*campo = texto; });
+        [this, campo](const QString &texto) { m_editor.cajas.*campo = texto; });
     QToolButton *calendario = agregarBotonChico(QStringLiteral("calendario_") + nombre, QStringLiteral("..."),
                                                 QStringLiteral("Elegir la fecha en un calendario"), contenedor);
     ConectarAccion(calendario, &QToolButton::clicked, this, *m_avisador,
@@ -167,10 +166,10 @@ QWidget *TFContrato::cajaFecha(const QString &nombre, QString EditorContrato::*c
     return contenedor;
 }
 
-void TFContrato::elegirFecha(QLineEdit *caja, QString EditorContrato::*campo)
+void TFContrato::elegirFecha(QLineEdit *caja, QString CajasContrato::*campo)
 {
     if (ElegirFechaEnCalendario(caja))
-        m_editor.*campo = caja->text();
+        m_editor.cajas.*campo = caja->text();
 }
 
 QWidget *TFContrato::crearDatosPrincipales()
@@ -249,15 +248,15 @@ QWidget *TFContrato::crearDatosPrincipales()
     gd->setHorizontalSpacing(6);
     gd->setColumnStretch(2, 1);
     gd->addWidget(etiqueta(QStringLiteral("Fecha Comienzo:"), datos), 0, 0);
-    gd->addWidget(cajaFecha(QStringLiteral("fecha_comienzo"), &EditorContrato::fechaComienzo, datos), 0, 1);
+    gd->addWidget(cajaFecha(QStringLiteral("fecha_comienzo"), &CajasContrato::fechaComienzo, datos), 0, 1);
     gd->addWidget(etiqueta(QStringLiteral("Fecha Vencimiento:"), datos), 1, 0);
-    gd->addWidget(cajaFecha(QStringLiteral("fecha_vencimiento"), &EditorContrato::fechaVencimiento, datos), 1, 1);
+    gd->addWidget(cajaFecha(QStringLiteral("fecha_vencimiento"), &CajasContrato::fechaVencimiento, datos), 1, 1);
     QPushButton *duracion = agregarBoton(QStringLiteral("duracion"), QStringLiteral("Cantidad de Meses..."), datos);
     duracion->setToolTip(QStringLiteral("Calcula el vencimiento a partir de la fecha de comienzo"));
     ConectarAccion(duracion, &QPushButton::clicked, this, *m_avisador, &TFContrato::elegirDuracion);
     gd->addWidget(duracion, 1, 2, Qt::AlignLeft);
     gd->addWidget(etiqueta(QStringLiteral("Fecha Rescisión:"), datos), 2, 0);
-    gd->addWidget(cajaFecha(QStringLiteral("fecha_resicion"), &EditorContrato::fechaRescision, datos), 2, 1);
+    gd->addWidget(cajaFecha(QStringLiteral("fecha_resicion"), &CajasContrato::fechaRescision, datos), 2, 1);
 
     auto *carpeta = new QHBoxLayout;
     carpeta->setSpacing(4);
@@ -266,11 +265,11 @@ QWidget *TFContrato::crearDatosPrincipales()
     codigo->setMaxLength(9);
     codigo->setFixedWidth(90);
     ConectarAccion(codigo, &QLineEdit::textEdited, this, *m_avisador,
-        [this](const QString &t) { m_editor.codigoInterno = t; });
+        [this](const QString &t) { m_editor.cajas.codigoInterno = t; });
     QLineEdit *codigo2 = agregarCaja(QStringLiteral("codigo_interno_2"), datos);
     codigo2->setFixedWidth(90);
     ConectarAccion(codigo2, &QLineEdit::textEdited, this, *m_avisador,
-        [this](const QString &t) { m_editor.codigoInterno2 = t; });
+        [this](const QString &t) { m_editor.cajas.codigoInterno2 = t; });
     carpeta->addWidget(codigo);
     carpeta->addWidget(new QLabel(QStringLiteral(" / "), datos));
     carpeta->addWidget(codigo2);
@@ -282,7 +281,7 @@ QWidget *TFContrato::crearDatosPrincipales()
     dia->setMaxLength(2);
     dia->setFixedWidth(40);
     ConectarAccion(dia, &QLineEdit::textEdited, this, *m_avisador,
-        [this](const QString &t) { m_editor.diaVencimientoPago = t; });
+        [this](const QString &t) { m_editor.cajas.diaVencimientoPago = t; });
     gd->addWidget(etiqueta(QStringLiteral("Día Vencimiento Pago:"), datos), 4, 0);
     gd->addWidget(dia, 4, 1, Qt::AlignLeft);
 
@@ -293,11 +292,11 @@ QWidget *TFContrato::crearDatosPrincipales()
         agregarLista(QStringLiteral("tipo_recibo_inquilino"), ConfiguracionLocal::tiposReciboInquilino(), recibosInquilino);
     ConectarAccion(tipoInquilino, &QComboBox::currentIndexChanged, this, *m_avisador, [this](int i) {
         if (!m_mostrando)
-            m_editor.tipoReciboInquilino = std::max(0, i);
+            m_editor.cajas.tipoReciboInquilino = std::max(0, i);
     });
     QPushButton *ayuda = agregarBoton(QStringLiteral("ayudaRecibos"), QStringLiteral("Ayuda"), recibosInquilino);
     ConectarAccion(ayuda, &QPushButton::clicked, this, *m_avisador,
-            [this] { m_avisador->informar(EditorContrato::kAyudaRecibos, QStringLiteral("Ayuda")); });
+            [this] { m_avisador->informar(TextosEditorContrato::kAyudaRecibos, QStringLiteral("Ayuda")); });
     gi->addWidget(tipoInquilino, 1);
     gi->addWidget(ayuda);
 
@@ -308,7 +307,7 @@ QWidget *TFContrato::crearDatosPrincipales()
                                               ConfiguracionLocal::tiposReciboPropietario(), recibosPropietario);
     ConectarAccion(tipoPropietario, &QComboBox::currentIndexChanged, this, *m_avisador, [this](int i) {
         if (!m_mostrando)
-            m_editor.tipoReciboPropietario = std::max(0, i);
+            m_editor.cajas.tipoReciboPropietario = std::max(0, i);
     });
     gr->addWidget(tipoPropietario, 0, 0, 1, 3);
     QComboBox *factura =
@@ -330,15 +329,15 @@ QWidget *TFContrato::crearDatosPrincipales()
     gr->addWidget(m_facturaElectronica, 2, 1, 1, 2);
     m_pagoAsegurado = new QCheckBox(QStringLiteral("Pago Asegurado"), recibosPropietario);
     m_pagoAsegurado->setObjectName(QStringLiteral("pago_asegurado"));
-    m_pagoAsegurado->setToolTip(EditorContrato::kAyudaPagoAsegurado);
+    m_pagoAsegurado->setToolTip(TextosEditorContrato::kAyudaPagoAsegurado);
     ConectarAccion(m_pagoAsegurado, &QCheckBox::toggled, this, *m_avisador,
-        [this](bool marcada) { m_editor.pagoAsegurado = marcada; });
+        [this](bool marcada) { m_editor.cajas.pagoAsegurado = marcada; });
     gr->addWidget(m_pagoAsegurado, 3, 1, 1, 2);
 
     m_alarma = new QCheckBox(QStringLiteral("Activar alarma de finalización de este contrato"), pagina);
     m_alarma->setObjectName(QStringLiteral("alarma"));
     ConectarAccion(m_alarma, &QCheckBox::toggled, this, *m_avisador,
-        [this](bool marcada) { m_editor.alarmaActiva = marcada; });
+        [this](bool marcada) { m_editor.cajas.alarmaActiva = marcada; });
 
     auto *izquierda = new QVBoxLayout;
     izquierda->addWidget(personas);
@@ -369,7 +368,7 @@ QWidget *TFContrato::crearMontos()
     deposito->setFixedWidth(110);
     deposito->setAlignment(Qt::AlignRight);
     ConectarAccion(deposito, &QLineEdit::textEdited, this, *m_avisador,
-        [this](const QString &t) { m_editor.deposito = t; });
+        [this](const QString &t) { m_editor.cajas.deposito = t; });
     QLineEdit *monedaDeposito = agregarCaja(QStringLiteral("moneda_deposito"), pagina);
     monedaDeposito->setReadOnly(true);
     monedaDeposito->setFocusPolicy(Qt::NoFocus);
@@ -389,7 +388,7 @@ QWidget *TFContrato::crearMontos()
     ConectarAccion(moneda, &QComboBox::currentIndexChanged, this, *m_avisador, [this](int i) {
         if (m_mostrando || i < 0)
             return;
-        m_editor.moneda = TMoneda::conocidas().at(i);
+        m_editor.cajas.moneda = TMoneda::conocidas().at(i);
         mostrarMoneda();
         mostrarRangos();
     });
@@ -400,9 +399,9 @@ QWidget *TFContrato::crearMontos()
     auto *honorarios = new QGroupBox(QStringLiteral(" Montos Administrativos / Honorarios "), pagina);
     auto *gh = new QGridLayout(honorarios);
     gh->setColumnStretch(3, 1);
-    QLineEdit *montoAdmin = cajaImporte(QStringLiteral("monto_admin"), &EditorContrato::montoAdmin, honorarios);
+    QLineEdit *montoAdmin = cajaImporte(QStringLiteral("monto_admin"), &CajasContrato::montoAdmin, honorarios);
     QComboBox *tipoAdmin = listaTipo(QStringLiteral("tipo_monto_admin"), honorarios, [this](int i) {
-        m_editor.tipoMontoAdmin = EditorContrato::tipoMontoAdminDePosicion(i);
+        m_editor.cajas.tipoMontoAdmin = EditorContrato::tipoMontoAdminDePosicion(i);
     });
     gh->addWidget(etiqueta(QStringLiteral("Monto:"), honorarios), 0, 0);
     gh->addWidget(montoAdmin, 0, 1);
@@ -418,9 +417,12 @@ QWidget *TFContrato::crearMontos()
     auto *gu = new QGridLayout(punitorios);
     gu->setColumnStretch(4, 1);
     QLineEdit *montoPunitorios =
-        cajaImporte(QStringLiteral("monto_punitorios"), &EditorContrato::montoPunitorios, punitorios);
+        cajaImporte(QStringLiteral("monto_punitorios"), &CajasContrato::montoPunitorios, punitorios);
     QComboBox *tipoPunitorios = listaTipo(QStringLiteral("tipo_monto_punitorios"), punitorios,
-                                          [this](int i) { m_editor.tipoMontoPunitorios = EditorContrato::tipoMontoPunitoriosDePosicion(i); });
+                                          [this](int i) {
+                                              m_editor.cajas.tipoMontoPunitorios =
+                                                  EditorContrato::tipoMontoPunitoriosDePosicion(i);
+                                          });
     gu->addWidget(etiqueta(QStringLiteral("Punitorios:"), punitorios), 0, 0);
     gu->addWidget(montoPunitorios, 0, 1);
     gu->addWidget(new QLabel(QStringLiteral("(por día)"), punitorios), 0, 2);
@@ -492,7 +494,7 @@ QWidget *TFContrato::crearMontos()
     return pagina;
 }
 
-QLineEdit *TFContrato::cajaImporte(const QString &nombre, QString EditorContrato::*campo, QWidget *padre)
+QLineEdit *TFContrato::cajaImporte(const QString &nombre, QString CajasContrato::*campo, QWidget *padre)
 {
     QLineEdit *caja = agregarCaja(nombre, padre);
     caja->setValidator(new ValidadorEntrada(ReglaEntrada::ImporteCentavos, caja));
@@ -500,7 +502,7 @@ QLineEdit *TFContrato::cajaImporte(const QString &nombre, QString EditorContrato
     caja->setAlignment(Qt::AlignRight);
     // The fees of the range list follow the boxes as they are typed.
     ConectarAccion(caja, &QLineEdit::textEdited, this, *m_avisador, [this, campo](const QString &t) {
-        m_editor.*campo = t;
+        m_editor.cajas.*campo = t;
         mostrarRangos();
     });
     return caja;
@@ -527,20 +529,20 @@ int TFContrato::ejecutar(QDialog &dialogo)
 void TFContrato::mostrarTodo()
 {
     m_mostrando = true;
-    caja(QStringLiteral("fecha_comienzo"))->setText(m_editor.fechaComienzo);
-    caja(QStringLiteral("fecha_vencimiento"))->setText(m_editor.fechaVencimiento);
-    caja(QStringLiteral("fecha_resicion"))->setText(m_editor.fechaRescision);
-    caja(QStringLiteral("codigo_interno"))->setText(m_editor.codigoInterno);
-    caja(QStringLiteral("codigo_interno_2"))->setText(m_editor.codigoInterno2);
-    caja(QStringLiteral("dia_vencimiento_pago"))->setText(m_editor.diaVencimientoPago);
-    caja(QStringLiteral("deposito_garantia"))->setText(m_editor.deposito);
-    caja(QStringLiteral("monto_admin"))->setText(m_editor.montoAdmin);
-    caja(QStringLiteral("monto_punitorios"))->setText(m_editor.montoPunitorios);
-    lista(QStringLiteral("tipo_recibo_inquilino"))->setCurrentIndex(m_editor.tipoReciboInquilino);
-    lista(QStringLiteral("tipo_recibo_propietario"))->setCurrentIndex(m_editor.tipoReciboPropietario);
-    lista(QStringLiteral("moneda"))->setCurrentIndex(std::max(0, TMoneda::indice(m_editor.moneda.nombre)));
-    m_pagoAsegurado->setChecked(m_editor.pagoAsegurado);
-    m_alarma->setChecked(m_editor.alarmaActiva);
+    caja(QStringLiteral("fecha_comienzo"))->setText(m_editor.cajas.fechaComienzo);
+    caja(QStringLiteral("fecha_vencimiento"))->setText(m_editor.cajas.fechaVencimiento);
+    caja(QStringLiteral("fecha_resicion"))->setText(m_editor.cajas.fechaRescision);
+    caja(QStringLiteral("codigo_interno"))->setText(m_editor.cajas.codigoInterno);
+    caja(QStringLiteral("codigo_interno_2"))->setText(m_editor.cajas.codigoInterno2);
+    caja(QStringLiteral("dia_vencimiento_pago"))->setText(m_editor.cajas.diaVencimientoPago);
+    caja(QStringLiteral("deposito_garantia"))->setText(m_editor.cajas.deposito);
+    caja(QStringLiteral("monto_admin"))->setText(m_editor.cajas.montoAdmin);
+    caja(QStringLiteral("monto_punitorios"))->setText(m_editor.cajas.montoPunitorios);
+    lista(QStringLiteral("tipo_recibo_inquilino"))->setCurrentIndex(m_editor.cajas.tipoReciboInquilino);
+    lista(QStringLiteral("tipo_recibo_propietario"))->setCurrentIndex(m_editor.cajas.tipoReciboPropietario);
+    lista(QStringLiteral("moneda"))->setCurrentIndex(std::max(0, TMoneda::indice(m_editor.cajas.moneda.nombre)));
+    m_pagoAsegurado->setChecked(m_editor.cajas.pagoAsegurado);
+    m_alarma->setChecked(m_editor.cajas.alarmaActiva);
     m_mostrando = false;
     mostrarPersonas();
     mostrarFactura();
@@ -584,16 +586,16 @@ void TFContrato::mostrarFactura()
 void TFContrato::mostrarMoneda()
 {
     m_mostrando = true;
-    const QString simbolo = m_editor.moneda.simbolo;
+    const QString simbolo = m_editor.cajas.moneda.simbolo;
     QComboBox *admin = lista(QStringLiteral("tipo_monto_admin"));
     admin->clear();
     admin->addItems(EditorContrato::opcionesTipoMontoAdmin(simbolo));
-    admin->setCurrentIndex(EditorContrato::posicionDeTipoMontoAdmin(m_editor.tipoMontoAdmin));
+    admin->setCurrentIndex(EditorContrato::posicionDeTipoMontoAdmin(m_editor.cajas.tipoMontoAdmin));
     QComboBox *punitorios = lista(QStringLiteral("tipo_monto_punitorios"));
     punitorios->clear();
     punitorios->addItems(EditorContrato::opcionesTipoMontoPunitorios(simbolo));
-    punitorios->setCurrentIndex(EditorContrato::posicionDeTipoMontoPunitorios(m_editor.tipoMontoPunitorios));
-    caja(QStringLiteral("moneda_deposito"))->setText(textoMoneda(m_editor.monedaDeposito));
+    punitorios->setCurrentIndex(EditorContrato::posicionDeTipoMontoPunitorios(m_editor.cajas.tipoMontoPunitorios));
+    caja(QStringLiteral("moneda_deposito"))->setText(textoMoneda(m_editor.cajas.monedaDeposito));
     m_mostrando = false;
 }
 
@@ -616,7 +618,7 @@ void TFContrato::mostrarIndice()
         frecuencia->setCurrentIndex(std::max(0, EditorContrato::posicionDeFrecuencia(m_editor.frecuencia())));
     }
     frecuencia->setEnabled(m_editor.frecuenciaEditable());
-    boton(QStringLiteral("nuevoRango"))->setEnabled(m_editor.puedeAgregarRango());
+    boton(QStringLiteral("nuevoRango"))->setEnabled(m_editor.rangos().puedeAgregar());
 }
 
 void TFContrato::mostrarRangos()
@@ -639,8 +641,8 @@ void TFContrato::mostrarRangos()
     }
     for (int i = 0; i < static_cast<int>(tabla.columnas.size()); ++i)
         m_tablaRangos->setColumnWidth(i, tabla.columnas.at(static_cast<size_t>(i)).ancho + 20);
-    boton(QStringLiteral("nuevoRango"))->setEnabled(m_editor.puedeAgregarRango());
-    boton(QStringLiteral("quitarRango"))->setEnabled(!m_editor.rangos().empty());
+    boton(QStringLiteral("nuevoRango"))->setEnabled(m_editor.rangos().puedeAgregar());
+    boton(QStringLiteral("quitarRango"))->setEnabled(!m_editor.rangos().vacio());
 }
 
 bool TFContrato::eventFilter(QObject *objeto, QEvent *evento)
@@ -665,7 +667,7 @@ bool TFContrato::eventFilter(QObject *objeto, QEvent *evento)
     // Changing an existing contract's currency changes every operation it had.
     if (evento->type() == QEvent::MouseButtonPress && objeto == lista(QStringLiteral("moneda")) &&
         m_editor.modo() == EditorContrato::Modo::Modificacion)
-        m_avisador->advertir(EditorContrato::kAdvertenciaMoneda);
+        m_avisador->advertir(TextosEditorContrato::kAdvertenciaMoneda);
     return QDialog::eventFilter(objeto, evento);
 }
 
@@ -725,30 +727,30 @@ void TFContrato::elegirDuracion()
         return;
     leerCampos();
     if (m_editor.aplicarDuracion(*meses, *m_avisador))
-        caja(QStringLiteral("fecha_vencimiento"))->setText(m_editor.fechaVencimiento);
+        caja(QStringLiteral("fecha_vencimiento"))->setText(m_editor.cajas.fechaVencimiento);
 }
 
 void TFContrato::elegirMonedaDeposito()
 {
-    const TMoneda actual = m_editor.monedaDeposito.nombre.isEmpty() ? m_editor.contexto().monedaOficina
-                                                                      : m_editor.monedaDeposito;
+    const TMoneda actual = m_editor.cajas.monedaDeposito.nombre.isEmpty() ? m_editor.contexto().monedaOficina
+                                                                      : m_editor.cajas.monedaDeposito;
     const std::optional<TMoneda> moneda =
         m_opciones.elegirMoneda ? m_opciones.elegirMoneda(actual)
                                 : TFSeleccionarMoneda::elegir(this, actual, [this](QDialog &d) { return ejecutar(d); });
     if (!moneda)
         return;
-    m_editor.monedaDeposito = *moneda;
+    m_editor.cajas.monedaDeposito = *moneda;
     mostrarMoneda();
 }
 
 void TFContrato::nuevoRango()
 {
-    if (!m_editor.puedeAgregarRango())
+    if (!m_editor.rangos().puedeAgregar())
         return;
-    const int desde = m_editor.desdeNuevoRango();
+    const int desde = m_editor.rangos().desdeNuevo();
     const std::optional<TMontoAlquiler> rango =
         m_opciones.pedirRango ? m_opciones.pedirRango(desde) : TFNuevoPeriodo::pedir(desde, this);
-    if (rango && m_editor.agregarRango(*rango)) {
+    if (rango && m_editor.rangos().agregar(*rango)) {
         mostrarRangos();
         mostrarIndice();
     }
@@ -756,19 +758,19 @@ void TFContrato::nuevoRango()
 
 void TFContrato::modificarRango(int fila)
 {
-    if (fila < 0 || fila >= static_cast<int>(m_editor.rangos().size()))
+    if (fila < 0 || fila >= static_cast<int>(m_editor.rangos().lista().size()))
         return;
-    const TMontoAlquiler &actual = m_editor.rangos().at(static_cast<size_t>(fila));
+    const TMontoAlquiler &actual = m_editor.rangos().lista().at(static_cast<size_t>(fila));
     const std::optional<TMontoAlquiler> montos = m_opciones.modificarRango
                                                      ? m_opciones.modificarRango(actual)
                                                      : TFNuevoPeriodo::pedirModificacion(actual, this);
-    if (montos && m_editor.modificarRango(fila, *montos))
+    if (montos && m_editor.rangos().modificar(fila, *montos))
         mostrarRangos();
 }
 
 void TFContrato::quitarRango()
 {
-    if (m_editor.quitarUltimoRango(*m_avisador)) {
+    if (m_editor.rangos().quitarUltimo(*m_avisador)) {
         mostrarRangos();
         mostrarIndice();
     }
@@ -793,19 +795,19 @@ void TFContrato::cambiarIndice(int posicion)
 
 void TFContrato::leerCampos()
 {
-    const std::pair<const char *, QString EditorContrato::*> vinculos[] = {
-        {"fecha_comienzo", &EditorContrato::fechaComienzo},
-        {"fecha_vencimiento", &EditorContrato::fechaVencimiento},
-        {"fecha_resicion", &EditorContrato::fechaRescision},
-        {"codigo_interno", &EditorContrato::codigoInterno},
-        {"codigo_interno_2", &EditorContrato::codigoInterno2},
-        {"dia_vencimiento_pago", &EditorContrato::diaVencimientoPago},
-        {"deposito_garantia", &EditorContrato::deposito},
-        {"monto_admin", &EditorContrato::montoAdmin},
-        {"monto_punitorios", &EditorContrato::montoPunitorios},
+    const std::pair<const char *, QString CajasContrato::*> vinculos[] = {
+        {"fecha_comienzo", &CajasContrato::fechaComienzo},
+        {"fecha_vencimiento", &CajasContrato::fechaVencimiento},
+        {"fecha_resicion", &CajasContrato::fechaRescision},
+        {"codigo_interno", &CajasContrato::codigoInterno},
+        {"codigo_interno_2", &CajasContrato::codigoInterno2},
+        {"dia_vencimiento_pago", &CajasContrato::diaVencimientoPago},
+        {"deposito_garantia", &CajasContrato::deposito},
+        {"monto_admin", &CajasContrato::montoAdmin},
+        {"monto_punitorios", &CajasContrato::montoPunitorios},
     };
     for (const auto &[nombre, campo] : vinculos)
-        m_editor.*campo = caja(QLatin1String(nombre))->text();
+        m_editor.cajas.*campo = caja(QLatin1String(nombre))->text();
 }
 
 bool TFContrato::aceptar()
@@ -839,7 +841,7 @@ bool TFContrato::editar(QWidget *padre, TDModule1 &modulo, const ConfiguracionLo
     TFContrato ventana(modulo, config, std::move(contexto), modo, idcontrato, padre, std::move(opciones));
     if (!ventana.editor().cargado()) {
         AvisadorVentanas propio(padre);
-        (avisador ? *avisador : static_cast<Avisador &>(propio)).error(EditorContrato::kContratoInexistente);
+        (avisador ? *avisador : static_cast<Avisador &>(propio)).error(TextosEditorContrato::kContratoInexistente);
         return false;
     }
     if (ejecutarDialogo(ejecutarVentana, ventana) != QDialog::Accepted)

@@ -123,10 +123,10 @@ private:
     QPushButton *agregarBoton(const QString &nombre, const QString &texto, QWidget *padre);
     QToolButton *agregarBotonChico(const QString &nombre, const QString &texto, const QString &ayuda, QWidget *padre);
     // An amount box and the choice of its kind, kept in the editor as they change.
-    QLineEdit *cajaImporte(const QString &nombre, QString EditorContrato::*campo, QWidget *padre);
+    QLineEdit *cajaImporte(const QString &nombre, QString CajasContrato::*campo, QWidget *padre);
     QComboBox *listaTipo(const QString &nombre, QWidget *padre, std::function<void(int)> fijar);
-    QWidget *cajaFecha(const QString &nombre, QString EditorContrato::*campo, QWidget *padre);
-    void elegirFecha(QLineEdit *caja, QString EditorContrato::*campo);
+    QWidget *cajaFecha(const QString &nombre, QString CajasContrato::*campo, QWidget *padre);
+    void elegirFecha(QLineEdit *caja, QString CajasContrato::*campo);
 
     void mostrarTodo();
     void mostrarPersonas();

@@ -2,10 +2,8 @@
 
 #include "core/errorconversion.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
-#include "documents/listadotabular.h"
+#include "documents/informebandas.h"
 #include "documents/ui/tfvistaprevia.h"
 #include "records/contrato.h"
 #include "records/detalleperiodosalquiler.h"
@@ -21,8 +19,6 @@
 namespace tenvora {
 
 namespace {
-
-const QString kTituloListado = QStringLiteral("Listado desglosado de cuotas mensuales");
 
 Qt::Alignment alineacionDe(const ColumnaLista &columna)
 {
@@ -79,15 +75,12 @@ private:
     const TablaLista &m_tabla;
 };
 
-// Printed widths (mm) of the list's columns, in their order; 180 mm fit A4 with 10 mm margins.
-const std::vector<double> kAnchosImpresos = {14, 34, 26, 26, 30, 20, 30};
-
 }  // namespace
 
 TFDetallePeriodosAlquiler::TFDetallePeriodosAlquiler(TablaLista periodos, QString direccion, BaseDatos &db,
                                                      QWidget *padre, Avisador *avisador)
-    : QDialog(padre), m_periodos(std::move(periodos)), m_direccion(std::move(direccion)), m_db(db),
-      m_avisador(avisador)
+    : QDialog(padre), m_planilla(PlanillaInmueble::periodosAlquiler(std::move(periodos), std::move(direccion))),
+      m_db(db), m_avisador(avisador)
 {
     if (!m_avisador) {
         m_avisadorPropio = std::make_unique<AvisadorVentanas>(this);
@@ -96,7 +89,7 @@ TFDetallePeriodosAlquiler::TFDetallePeriodosAlquiler(TablaLista periodos, QStrin
     setWindowTitle(QStringLiteral("Detalle Periodos Alquiler"));
 
     m_tabla = new QTableView(this);
-    m_tabla->setModel(new ModeloPeriodos(m_periodos, m_tabla));
+    m_tabla->setModel(new ModeloPeriodos(m_planilla.lista(), m_tabla));
     m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabla->verticalHeader()->hide();
@@ -104,9 +97,9 @@ TFDetallePeriodosAlquiler::TFDetallePeriodosAlquiler(TablaLista periodos, QStrin
     m_tabla->setShowGrid(false);
     m_tabla->horizontalHeader()->setHighlightSections(false);
     int ancho = 0;
-    for (size_t c = 0; c < m_periodos.columnas.size(); ++c) {
-        m_tabla->setColumnWidth(static_cast<int>(c), m_periodos.columnas[c].ancho);
-        ancho += m_periodos.columnas[c].ancho;
+    for (size_t c = 0; c < m_planilla.lista().columnas.size(); ++c) {
+        m_tabla->setColumnWidth(static_cast<int>(c), m_planilla.lista().columnas[c].ancho);
+        ancho += m_planilla.lista().columnas[c].ancho;
     }
     m_tabla->horizontalHeader()->setStretchLastSection(true);
     m_tabla->setMinimumWidth(ancho + 24);
@@ -130,16 +123,6 @@ TFDetallePeriodosAlquiler::TFDetallePeriodosAlquiler(TablaLista periodos, QStrin
     principal->addWidget(m_tabla, 1);
     principal->addLayout(botones);
     resize(ancho + 48, 520);
-
-    std::vector<ColumnaInforme> columnas;
-    for (size_t c = 0; c < m_periodos.columnas.size(); ++c) {
-        const ColumnaLista &columna = m_periodos.columnas[c];
-        columnas.push_back({columna.titulo, c < kAnchosImpresos.size() ? kAnchosImpresos[c] : 25,
-                            alineacionDe(columna) & Qt::AlignHorizontal_Mask});
-    }
-    m_listado = std::make_unique<ListadoTabular>(std::move(columnas));
-    for (const QStringList &fila : m_periodos.filas)
-        m_listado->agregarFila(fila);
 }
 
 TFDetallePeriodosAlquiler::~TFDetallePeriodosAlquiler() = default;
@@ -161,17 +144,17 @@ void TFDetallePeriodosAlquiler::mostrarDetallePeriodosAlquiler(const TContrato &
 
 bool TFDetallePeriodosAlquiler::exportarPlanilla(const QString &archivo)
 {
-    return ExportarPlanilla(m_periodos, archivo, *m_avisador);
+    return m_planilla.exportar(archivo, *m_avisador);
 }
 
 std::unique_ptr<InformeBandas> TFDetallePeriodosAlquiler::informe() const
 {
-    return InformePlanillaInmueble(m_db, *m_listado, kTituloListado, m_direccion);
+    return m_planilla.informe(m_db);
 }
 
 void TFDetallePeriodosAlquiler::exportar()
 {
-    ExportarPlanillaConDialogo(m_periodos, this, *m_avisador);
+    ExportarPlanillaConDialogo(m_planilla, this, *m_avisador);
 }
 
 void TFDetallePeriodosAlquiler::imprimir()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tablalista.h"
+#include "documents/planillainmueble.h"
 
 #include <QDialog>
 
@@ -13,13 +14,12 @@ namespace tenvora {
 class Avisador;
 class BaseDatos;
 class InformeBandas;
-class ListadoTabular;
 class TContrato;
 
 // "Detalle Periodos Alquiler": the periods of a contract with their dates,
 // due dates, days and rent, rows alternating white and light grey, with
-// "Exportar Planilla" (CSV) and "Imprimir Planilla" (preview of the listing
-// "Listado desglosado de cuotas mensuales").
+// "Exportar Planilla" (CSV) and "Imprimir Planilla" (preview of the sheet
+// PlanillaInmueble::periodosAlquiler).
 class TFDetallePeriodosAlquiler : public QDialog {
     Q_OBJECT
 public:
@@ -33,7 +33,7 @@ public:
     static void mostrarDetallePeriodosAlquiler(const TContrato &contrato, const QString &direccion, BaseDatos &db,
                                                QWidget *padre = nullptr, Avisador *avisador = nullptr);
 
-    const TablaLista &periodos() const { return m_periodos; }
+    const TablaLista &periodos() const { return m_planilla.lista(); }
     QTableView *tabla() const { return m_tabla; }
 
     // What the buttons do once the file is chosen, or before the preview opens.
@@ -44,12 +44,10 @@ private:
     void exportar();
     void imprimir();
 
-    TablaLista m_periodos;
-    QString m_direccion;
+    PlanillaInmueble m_planilla;
     BaseDatos &m_db;
     Avisador *m_avisador;
     std::unique_ptr<Avisador> m_avisadorPropio;
-    std::unique_ptr<ListadoTabular> m_listado;
     QTableView *m_tabla = nullptr;
 };
 

@@ -664,8 +664,8 @@ void TFDetalleContrato::imprimirContrato()
 
 void TFDetalleContrato::imprimirServicios()
 {
-    ReporteServiciosContrato::mostrar(m_modulo, m_idcontrato, CompletarNombresImpuestos(m_modulo.db()), *m_avisador,
-                                      this, m_opciones.ejecutar);
+    MostrarReporteServiciosContrato(m_modulo, m_idcontrato, CompletarNombresImpuestos(m_modulo.db()), *m_avisador,
+                                    this, m_opciones.ejecutar);
 }
 
 void TFDetalleContrato::editarContrato()

@@ -1,8 +1,7 @@
 #include "settlements/ui/tfdetallesaldo.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
-#include "documents/listadotabular.h"
+#include "documents/informebandas.h"
 #include "documents/ui/tfvistaprevia.h"
 #include "records/ui/planillainmueble.h"
 
@@ -17,9 +16,6 @@ namespace tenvora {
 
 namespace {
 
-// Printed widths (mm), in the list's column order: 190 mm across an A4 page.
-const double kAnchosImpresos[] = {14, 30, 22, 22, 26, 26, 26, 24};
-
 Qt::Alignment alineacion(int codigo)
 {
     return codigo == 1 ? Qt::AlignRight : (codigo == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -29,8 +25,8 @@ Qt::Alignment alineacion(int codigo)
 
 TFDetalleSaldo::TFDetalleSaldo(const SaldoContrato &saldo, QString simboloMoneda, QString direccion, BaseDatos &db,
                                QWidget *padre, Avisador *avisador)
-    : QDialog(padre), m_detalle(saldo.tablaDetalle(simboloMoneda)), m_saldo(saldo),
-      m_simbolo(std::move(simboloMoneda)), m_direccion(std::move(direccion)), m_db(db), m_avisador(avisador)
+    : QDialog(padre), m_planilla(PlanillaInmueble::detalleSaldo(saldo, simboloMoneda, std::move(direccion))),
+      m_saldo(saldo), m_simbolo(std::move(simboloMoneda)), m_db(db), m_avisador(avisador)
 {
     if (!m_avisador) {
         m_avisadorPropio = std::make_unique<AvisadorVentanas>(this);
@@ -41,16 +37,16 @@ TFDetalleSaldo::TFDetalleSaldo(const SaldoContrato &saldo, QString simboloMoneda
     auto *explicacion = new QLabel(AvisadorVentanas::normalizarSaltos(SaldoContrato::textoExplicacionDetalle()), this);
     explicacion->setTextFormat(Qt::PlainText);
 
-    const int columnas = static_cast<int>(m_detalle.columnas.size());
-    m_tabla = new QTableWidget(static_cast<int>(m_detalle.filas.size()), columnas, this);
+    const int columnas = static_cast<int>(detalle().columnas.size());
+    m_tabla = new QTableWidget(static_cast<int>(detalle().filas.size()), columnas, this);
     int ancho = 0;
     for (int c = 0; c < columnas; ++c) {
-        const ColumnaLista &columna = m_detalle.columnas[static_cast<size_t>(c)];
+        const ColumnaLista &columna = detalle().columnas[static_cast<size_t>(c)];
         m_tabla->setHorizontalHeaderItem(c, new QTableWidgetItem(columna.titulo));
         m_tabla->setColumnWidth(c, columna.ancho);
         ancho += columna.ancho;
         for (int f = 0; f < m_tabla->rowCount(); ++f) {
-            auto *celda = new QTableWidgetItem(m_detalle.filas[static_cast<size_t>(f)].value(c));
+            auto *celda = new QTableWidgetItem(detalle().filas[static_cast<size_t>(f)].value(c));
             celda->setTextAlignment(alineacion(columna.alineacion) | Qt::AlignVCenter);
             m_tabla->setItem(f, c, celda);
         }
@@ -96,18 +92,6 @@ TFDetalleSaldo::TFDetalleSaldo(const SaldoContrato &saldo, QString simboloMoneda
     principal->addWidget(m_tabla, 1);
     principal->addLayout(pie);
     resize(ancho + 48, 480);
-
-    std::vector<ColumnaInforme> columnasInforme;
-    for (int c = 0; c < columnas; ++c) {
-        const ColumnaLista &columna = m_detalle.columnas[static_cast<size_t>(c)];
-        columnasInforme.push_back(
-            {columna.titulo, kAnchosImpresos[c], alineacion(columna.alineacion), c == columnas - 1});
-    }
-    // The balance is the sum of the months' own balances: the listing totals the last column.
-    m_listado = std::make_unique<ListadoTabular>(std::move(columnasInforme), m_simbolo);
-    for (size_t f = 0; f < m_detalle.filas.size(); ++f)
-        m_listado->agregarFila(m_detalle.filas[f], {m_saldo.detalle[f].saldo});
-    m_listado->setTituloTotales(QStringLiteral("Saldo:"));
 }
 
 TFDetalleSaldo::~TFDetalleSaldo() = default;
@@ -119,17 +103,17 @@ QString TFDetalleSaldo::textoSaldo() const
 
 bool TFDetalleSaldo::exportarPlanilla(const QString &archivo)
 {
-    return ExportarPlanilla(m_detalle, archivo, *m_avisador);
+    return m_planilla.exportar(archivo, *m_avisador);
 }
 
 std::unique_ptr<InformeBandas> TFDetalleSaldo::informe() const
 {
-    return InformePlanillaInmueble(m_db, *m_listado, QStringLiteral("Detalle de periodos y saldo"), m_direccion);
+    return m_planilla.informe(m_db);
 }
 
 void TFDetalleSaldo::exportar()
 {
-    ExportarPlanillaConDialogo(m_detalle, this, *m_avisador);
+    ExportarPlanillaConDialogo(m_planilla, this, *m_avisador);
 }
 
 void TFDetalleSaldo::imprimir()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tablalista.h"
+#include "documents/planillainmueble.h"
 #include "settlements/saldocontrato.h"
 
 #include <QDialog>
@@ -14,10 +15,9 @@ namespace tenvora {
 class Avisador;
 class BaseDatos;
 class InformeBandas;
-class ListadoTabular;
 
 // The balance detail: the months the balance counts with what each asked
-// and received, the total, a printout ("Detalle de periodos y saldo") and a
+// and received, the total, a printout (PlanillaInmueble::detalleSaldo) and a
 // CSV export.
 class TFDetalleSaldo : public QDialog {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
                    QWidget *padre = nullptr, Avisador *avisador = nullptr);
     ~TFDetalleSaldo() override;
 
-    const TablaLista &detalle() const { return m_detalle; }
+    const TablaLista &detalle() const { return m_planilla.lista(); }
     QTableWidget *tabla() const { return m_tabla; }
     QString textoSaldo() const;
 
@@ -39,14 +39,12 @@ private:
     void exportar();
     void imprimir();
 
-    TablaLista m_detalle;
+    PlanillaInmueble m_planilla;
     SaldoContrato m_saldo;
     QString m_simbolo;
-    QString m_direccion;
     BaseDatos &m_db;
     Avisador *m_avisador;
     std::unique_ptr<Avisador> m_avisadorPropio;
-    std::unique_ptr<ListadoTabular> m_listado;
     QTableWidget *m_tabla = nullptr;
 };
 

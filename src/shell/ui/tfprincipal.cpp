@@ -533,8 +533,8 @@ void TFPrincipal::nuevoInmueble()
 void TFPrincipal::abrirDeudoresTasa(int idtipotasa)
 {
     // The name is read now: the settings may have renamed the kind.
-    ReporteDeudoresTasa::mostrar(m_sesion.modulo(), idtipotasa, m_sesion.impuestos.impuesto(idtipotasa), *m_avisador,
-                                 this, [this](QDialog &d) { return ejecutarDialogo(d); });
+    MostrarReporteDeudoresTasa(m_sesion.modulo(), idtipotasa, m_sesion.impuestos.impuesto(idtipotasa), *m_avisador,
+                               this, [this](QDialog &d) { return ejecutarDialogo(d); });
 }
 
 void TFPrincipal::mostrarNombreOficina()

@@ -27,10 +27,10 @@ class SelectoresTest : public prueba::OficinaPersonas {};
 
 TEST_F(SelectoresTest, PersonPickerNarrowsAsTheUserTypes)
 {
-    persona(1, QStringLiteral("José"), QStringLiteral("Pérez"), QStringLiteral("20111222"), QStringLiteral("20-20111222-3"));
-    const qint64 ana = persona(1, QStringLiteral("Ana"), QStringLiteral("Álvarez"), QStringLiteral("30111222"));
-    persona(1, QStringLiteral("Luis"), QStringLiteral("Paz"));
-    persona(2, QStringLiteral("Zoe"), QStringLiteral("Pereyra"));
+    persona({.tipo = 1, .apellido = "Pérez", .nombre = "José", .dni = "20111222", .cuit = "20-20111222-3"});
+    const qint64 ana = persona({.tipo = 1, .apellido = "Álvarez", .nombre = "Ana", .dni = "30111222"});
+    persona({.tipo = 1, .apellido = "Paz", .nombre = "Luis"});
+    persona({.tipo = 2, .apellido = "Pereyra", .nombre = "Zoe"});
 
     TFElegirPersona ventana(modulo, TPersona::Propietario);
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Seleccionar Propietario"));
@@ -59,9 +59,10 @@ TEST_F(SelectoresTest, PersonPickerNarrowsAsTheUserTypes)
 
 TEST_F(SelectoresTest, PropertyPickerLeavesOutTheOneBeingEdited)
 {
-    const qint64 ana = persona(1, QStringLiteral("Ana"), QStringLiteral("Gómez"));
-    const qint64 thames = inmueble(ana, QStringLiteral("Thames"), QStringLiteral("890"));
-    const qint64 gorriti = inmueble(ana, QStringLiteral("Gorriti"), QStringLiteral("4500"));
+    const qint64 ana = persona({.tipo = 1, .apellido = "Gómez", .nombre = "Ana"});
+    const qint64 thames = inmueble({.propietario = ana, .calle = "Thames", .numero = "890", .piso = "3", .depto = "B"});
+    const qint64 gorriti =
+        inmueble({.propietario = ana, .calle = "Gorriti", .numero = "4500", .piso = "3", .depto = "B"});
     TFElegirInmueble ventana(modulo, nullptr, TFElegirInmueble::Opciones{thames, false});
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Seleccionar Inmueble"));
     EXPECT_EQ(ventana.filasVisibles(), 1);

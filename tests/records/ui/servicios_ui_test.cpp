@@ -1,9 +1,8 @@
 #include "core/dmodule1.h"
 #include "core/reloj.h"
-#include "documents/exportadorpdf.h"
-#include "documents/listadotabular.h"
 #include "documents/ui/tfseleccionrangoperiodo.h"
 #include "documents/ui/tfvistaprevia.h"
+#include "records/listadoservicioscontrato.h"
 #include "records/tasa.h"
 #include "records/ui/grupoestadotasa.h"
 #include "records/ui/panelservicioscontrato.h"
@@ -33,8 +32,7 @@ namespace {
 using prueba::AvisadorGrabador;
 using prueba::OficinaServicios;
 
-// TENVORA_MUESTRAS=<folder> keeps pictures of the windows and PDFs of the
-// printouts to look at.
+// TENVORA_MUESTRAS=<folder> keeps pictures of the windows to look at.
 QString muestras()
 {
     return qEnvironmentVariable("TENVORA_MUESTRAS");
@@ -49,12 +47,6 @@ void guardarMuestra(QWidget &ventana, const QString &nombre)
     ventana.grab().save(muestras() + QLatin1Char('/') + nombre + QStringLiteral(".png"));
 }
 
-void guardarPdf(const Documento &documento, const QString &nombre)
-{
-    if (!muestras().isEmpty())
-        ExportadorPdf::escribir(documento, muestras() + QLatin1Char('/') + nombre + QStringLiteral(".pdf"));
-}
-
 template <typename T>
 T *hijo(const QWidget &padre, const char *nombre)
 {
@@ -63,17 +55,9 @@ T *hijo(const QWidget &padre, const char *nombre)
     return w;
 }
 
-QStringList textosDe(const Documento &documento)
-{
-    QStringList textos;
-    for (int p = 0; p < documento.cantidadPaginas(); ++p)
-        textos << documento.pagina(p).textos();
-    return textos;
-}
-
 class ServiciosUiTest : public ::testing::Test {
 protected:
-    ServiciosUiTest() : config(o.oficina.ruta(QStringLiteral("tenvora.ini")))
+    ServiciosUiTest() : config(o.ruta(QStringLiteral("tenvora.ini")))
     {
         Reloj::fijarHoy(QDate(2024, 5, 20));
         impuestos = CompletarNombresImpuestos(o.db());
@@ -178,8 +162,8 @@ TEST_F(ServiciosUiTest, LimpiarFormulario)
 
 TEST_F(ServiciosUiTest, EditarTasaAltaYBaja)
 {
-    const qint64 contrato = o.contrato(QStringLiteral("3"), 0, 0);
-    const qint64 liquidacion = o.liquidacion(contrato, QStringLiteral("202403"));
+    const qint64 contrato = o.contrato({.codigo = "3", .inmueble = 0, .inquilino = 0, .vencimiento = "20261231"}, 0);
+    const qint64 liquidacion = o.mesLiquidado(contrato, QStringLiteral("202403"));
     TTasa nueva;
     nueva.idtipotasa = 3;
     nueva.idliquidacion = liquidacion;
@@ -199,7 +183,7 @@ TEST_F(ServiciosUiTest, EditarTasaAltaYBaja)
     hijo<QPushButton>(ventana, "aceptar")->click();
     EXPECT_NE(ventana.result(), QDialog::Accepted);
     EXPECT_EQ(avisos.textos(), QStringList{EditorTasaModelo::kFechaInvalida});
-    EXPECT_EQ(o.contar(QStringLiteral("tasas")), 0);
+    EXPECT_EQ(o.contar("SELECT COUNT(*) FROM tasas"), 0);
 
     ventana.fijarFechaElegida(QDate(2024, 3, 18));
     EXPECT_EQ(ventana.cuadroFecha()->text(), QStringLiteral("18/03/2024"));
@@ -222,7 +206,7 @@ TEST_F(ServiciosUiTest, EditarTasaAltaYBaja)
     otra.grupoEstado()->boton(0)->click();
     hijo<QPushButton>(otra, "aceptar")->click();
     EXPECT_EQ(otra.resultado(), EditorTasaModelo::Resultado::Borrada);
-    EXPECT_EQ(o.contar(QStringLiteral("tasas")), 0);
+    EXPECT_EQ(o.contar("SELECT COUNT(*) FROM tasas"), 0);
 }
 
 TEST_F(ServiciosUiTest, PanelDeLosServiciosDelContrato)
@@ -275,68 +259,27 @@ TEST_F(ServiciosUiTest, PanelDeLosServiciosDelContrato)
     }
 
     ASSERT_TRUE(modelo.guardar(o.db(), 8));
-    EXPECT_EQ(o.contar(QStringLiteral("servicios_contrato")), 3);
+    EXPECT_EQ(o.contar("SELECT COUNT(*) FROM servicios_contrato"), 3);
 }
 
-// The debtors of "Agua" over two currencies, and the services of one contract.
+// The debtors of "Agua" over two currencies, and the services of one
+// contract, asked for from the menus; the reports themselves are tested in
+// tests/documents.
 class ReportesServiciosTest : public ServiciosUiTest {
 protected:
-    ReportesServiciosTest()
-    {
-        const qint64 dueno = o.persona(QStringLiteral("Gómez"), QStringLiteral("Luis"), {}, 1);
-        const qint64 ana = o.persona(QStringLiteral("Pérez"), QStringLiteral("Ana"), QStringLiteral("4555-1234"));
-        const qint64 beto = o.persona(QStringLiteral("Ruiz"), QStringLiteral("Beto"), QStringLiteral("15-4433-2211"));
-        c1 = o.contrato(QStringLiteral("21"), o.inmueble(dueno, QStringLiteral("San Martín"), QStringLiteral("120"),
-                                                          QStringLiteral("3"), QStringLiteral("B")),
-                        ana, QStringLiteral("$"), QStringLiteral("SM-3B"));
-        c2 = o.contrato(QStringLiteral("4"), o.inmueble(dueno, QStringLiteral("Mitre"), QStringLiteral("55")), beto,
-                        QStringLiteral("U$D"));
-        for (const char *mes : {"202401", "202402", "202403", "202404"}) {
-            const qint64 l1 = o.liquidacion(c1, QString::fromLatin1(mes));
-            const qint64 l2 = o.liquidacion(c2, QString::fromLatin1(mes));
-            const QString vto = QString::fromLatin1(mes) + QStringLiteral("10");
-            o.tasa(l1, 1, mes[5] == '1' ? 4 : 2, 3200.75, vto);
-            o.tasa(l1, 2, 1, 1250.10, vto);
-            o.tasa(l1, 6, 3, 18000, vto);
-            o.tasa(l2, 2, mes[5] == '2' ? 2 : 1, 40.05, vto);
-        }
-    }
+    ReportesServiciosTest() : contratos(o.contratosEnDosMonedas()) {}
 
-    qint64 c1 = 0, c2 = 0;
+    const prueba::OficinaServicios::ContratosEnDosMonedas contratos;
 };
-
-TEST_F(ReportesServiciosTest, DeudoresDeUnaTasa)
-{
-    DeudoresTasa deudores(2, QStringLiteral("Agua"), QStringLiteral("202401"), QStringLiteral("202404"));
-    deudores.cargar(o.db());
-    const ReporteDeudoresTasa reporte(deudores, EncabezadoInforme{});
-    EXPECT_EQ(reporte.listado().cantidadFilas(), 7);
-    EXPECT_EQ(reporte.listado().total(DeudoresTasa::kColumnaMonto).texto(2), QStringLiteral("5120.55"));
-    EXPECT_EQ(reporte.listado().resumen().at(DeudoresTasa::kColumnaMonto), QStringLiteral("$ 5000.40\nU$D 120.15"));
-    const QStringList textos = textosDe(reporte.documento());
-    EXPECT_TRUE(textos.contains(QStringLiteral("Listado deudores Agua (Ene/2024 - Abr/2024)")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("Ruiz, Beto\n15-4433-2211")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("U$D 40.05")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("Total:")));
-    // Folder 4 before folder 21.
-    EXPECT_LT(textos.indexOf(QStringLiteral("Ruiz, Beto\n15-4433-2211")), textos.indexOf(QStringLiteral("21\nSM-3B")));
-    guardarPdf(reporte.documento(), QStringLiteral("deudores"));
-
-    // One currency: the plain total with its symbol.
-    DeudoresTasa pesos(2, QStringLiteral("Agua"), QStringLiteral("202402"), QStringLiteral("202402"));
-    pesos.cargar(o.db());
-    const ReporteDeudoresTasa soloPesos(pesos, EncabezadoInforme{});
-    EXPECT_EQ(soloPesos.listado().resumen().at(DeudoresTasa::kColumnaMonto), QStringLiteral("$ 1250.10"));
-}
 
 TEST_F(ReportesServiciosTest, DeudoresDesdeElMenu)
 {
     TDModule1 modulo;
     QString error;
-    ASSERT_TRUE(modulo.abrirArchivo(o.oficina.archivoBase(), &error)) << error.toStdString();
+    ASSERT_TRUE(modulo.abrirArchivo(o.archivoBase(), &error)) << error.toStdString();
     QStringList abiertas;
     QStringList textos;
-    const bool impreso = ReporteDeudoresTasa::mostrar(
+    const bool impreso = MostrarReporteDeudoresTasa(
         modulo, 2, QStringLiteral("Agua"), avisos, nullptr, [&](QDialog &d) {
             abiertas << d.windowTitle();
             if (auto *rango = qobject_cast<TFSeleccionRangoPeriodo *>(&d)) {
@@ -370,7 +313,7 @@ TEST_F(ReportesServiciosTest, DeudoresDesdeElMenu)
 
     // Closing the range window ends the report quietly.
     abiertas.clear();
-    ReporteDeudoresTasa::mostrar(modulo, 2, QStringLiteral("Agua"), avisos, nullptr, [&](QDialog &d) {
+    MostrarReporteDeudoresTasa(modulo, 2, QStringLiteral("Agua"), avisos, nullptr, [&](QDialog &d) {
         abiertas << d.windowTitle();
         return int(QDialog::Rejected);
     });
@@ -378,27 +321,13 @@ TEST_F(ReportesServiciosTest, DeudoresDesdeElMenu)
     EXPECT_TRUE(avisos.avisos.empty());
 }
 
-TEST_F(ReportesServiciosTest, ServiciosDeUnContrato)
+TEST_F(ReportesServiciosTest, ServiciosDesdeElMenuSinDatos)
 {
-    ListadoServiciosContrato servicios(c1, QStringLiteral("202401"), QStringLiteral("202404"));
-    servicios.cargar(o.db(), impuestos);
-    const ReporteServiciosContrato reporte(servicios, EncabezadoInforme{});
-    const QStringList textos = textosDe(reporte.documento());
-    EXPECT_TRUE(textos.contains(QStringLiteral("Listado de impuestos y servicios:")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("San Martín 120 3 B")));
-    for (const char *titulo : {"Periodo", "ABL", "Agua", "Luz", "Expensas", "Tasa 8"})
-        EXPECT_TRUE(textos.contains(QString::fromUtf8(titulo))) << titulo;
-    EXPECT_TRUE(textos.contains(QStringLiteral("SI\n$ 3200.75\n10/01/2024")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("NO\n$ 1250.10\n10/03/2024")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("SI\n$ 18000.00\n10/04/2024")));  // state 3
-    EXPECT_EQ(reporte.listado().cantidadFilas(), 4);
-    guardarPdf(reporte.documento(), QStringLiteral("servicios"));
-
     TDModule1 modulo;
     QString error;
-    ASSERT_TRUE(modulo.abrirArchivo(o.oficina.archivoBase(), &error));
+    ASSERT_TRUE(modulo.abrirArchivo(o.archivoBase(), &error));
     QStringList abiertas;
-    ReporteServiciosContrato::mostrar(modulo, c1, impuestos, avisos, nullptr, [&](QDialog &d) {
+    MostrarReporteServiciosContrato(modulo, contratos.pesos, impuestos, avisos, nullptr, [&](QDialog &d) {
         abiertas << d.windowTitle();
         if (auto *rango = qobject_cast<TFSeleccionRangoPeriodo *>(&d)) {
             rango->modelo().fijarDesde(6, 2024);

@@ -5,6 +5,7 @@
 #include "records/cargacontratos.h"
 #include "records/editorcontratoprueba.h"
 #include "records/tasacontrato.h"
+#include "records/textoseditorcontrato.h"
 #include "records/ui/capturas.h"
 #include "records/ui/panelservicioscontrato.h"
 #include "records/ui/tfadvertenciaselector.h"
@@ -33,6 +34,7 @@
 using namespace tenvora;
 using tenvora::prueba::AvisadorGrabador;
 using Rol = EditorContrato::Rol;
+using Textos = TextosEditorContrato;
 
 namespace {
 
@@ -207,7 +209,7 @@ TEST_F(TFContratoTest, ValidationMessageKeepsTheWindowOpenWithWhatWasTyped)
     ventana.boton("elegir_inmueble")->click();
     escribir(ventana, "fecha_comienzo", QStringLiteral("01/03/2024"));
     ventana.boton("aceptar")->click();
-    EXPECT_EQ(avisador.textos(), QStringList{EditorContrato::kFaltaInquilino});
+    EXPECT_EQ(avisador.textos(), QStringList{Textos::kFaltaInquilino});
     EXPECT_NE(ventana.result(), QDialog::Accepted);
     EXPECT_EQ(ventana.caja("fecha_comienzo")->text(), QStringLiteral("01/03/2024"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM contratos")), 0);
@@ -216,9 +218,9 @@ TEST_F(TFContratoTest, ValidationMessageKeepsTheWindowOpenWithWhatWasTyped)
 TEST_F(TFContratoTest, EditingShowsTheContractAndWarnsAboutInvoiceAndCurrency)
 {
     auto nuevo = nuevoCompleto();
-    nuevo->codigoInterno = QStringLiteral("204");
+    nuevo->cajas.codigoInterno = QStringLiteral("204");
     nuevo->fijarPersona(Rol::Inquilino2, inquilina);
-    nuevo->alarmaActiva = false;
+    nuevo->cajas.alarmaActiva = false;
     ASSERT_EQ(nuevo->aceptar(avisador), EditorContrato::Resultado::Guardado);
     avisador.avisos.clear();
 
@@ -237,7 +239,7 @@ TEST_F(TFContratoTest, EditingShowsTheContractAndWarnsAboutInvoiceAndCurrency)
     // The owner is "Responsable Inscripto": invoice B does not suit her.
     ventana.cambiarTipoFactura(2);
     EXPECT_FALSE(ventana.avisoFactura()->isHidden());
-    EXPECT_EQ(ventana.avisoFactura()->text(), EditorContrato::kAvisoFacturaAB);
+    EXPECT_EQ(ventana.avisoFactura()->text(), Textos::kAvisoFacturaAB);
     ASSERT_EQ(avisador.avisos.size(), 1u);
     EXPECT_TRUE(avisador.avisos.front().texto.contains(QStringLiteral("(Factura B)")));
     EXPECT_EQ(ventana.tablaRangos()->model()->index(0, 5).data().toString(), QStringLiteral("$ 22990.00"));
@@ -245,7 +247,7 @@ TEST_F(TFContratoTest, EditingShowsTheContractAndWarnsAboutInvoiceAndCurrency)
     QMouseEvent clic(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(ventana.lista("moneda"), &clic);
-    EXPECT_EQ(avisador.textos().last(), EditorContrato::kAdvertenciaMoneda);
+    EXPECT_EQ(avisador.textos().last(), Textos::kAdvertenciaMoneda);
 
     ventana.lista("moneda")->setCurrentIndex(2);
     EXPECT_EQ(ventana.lista("tipo_monto_admin")->itemText(2), QStringLiteral("€ Monto Fijo"));
@@ -265,7 +267,7 @@ TEST_F(TFContratoTest, IndexedContractTakesOnlyItsFirstRangeByHand)
     EXPECT_EQ(indice->itemText(1), QStringLiteral("Índice ICL"));
     EXPECT_FALSE(ventana.lista("frecuencia")->isEnabled());
     ventana.cambiarIndice(1);
-    EXPECT_EQ(avisador.textos(), QStringList{EditorContrato::avisoCambioIndice(true, false)});
+    EXPECT_EQ(avisador.textos(), QStringList{Textos::avisoCambioIndice(true, false)});
     EXPECT_TRUE(ventana.lista("frecuencia")->isEnabled());
     ventana.boton("nuevoRango")->click();
     EXPECT_FALSE(ventana.boton("nuevoRango")->isEnabled());
@@ -274,7 +276,7 @@ TEST_F(TFContratoTest, IndexedContractTakesOnlyItsFirstRangeByHand)
 
     avisador.respuestaPorDefecto = true;
     ventana.boton("quitarRango")->click();
-    EXPECT_EQ(avisador.textos().last(), EditorContrato::kPreguntaQuitarRango);
+    EXPECT_EQ(avisador.textos().last(), Textos::kPreguntaQuitarRango);
     EXPECT_TRUE(ventana.boton("nuevoRango")->isEnabled());
     ventana.cambiarIndice(0);
     EXPECT_FALSE(ventana.lista("frecuencia")->isEnabled());
@@ -299,7 +301,7 @@ TEST_F(TFContratoTest, FolderConflictIsAskedInItsWindow)
     completarLoNecesario(ventana, QStringLiteral("01/03/2024"), QStringLiteral("28/02/2025"));
     escribir(ventana, "codigo_interno", QStringLiteral("120"));
     ASSERT_TRUE(ventana.aceptar()) << avisador.textos().join('|').toStdString();
-    EXPECT_EQ(ventanas, QStringList{EditorContrato::kTituloConflicto});
+    EXPECT_EQ(ventanas, QStringList{Textos::kTituloConflicto});
     EXPECT_EQ(obtenerContrato(db(), viejo)->codigo_interno, QStringLiteral("100999"));
 }
 

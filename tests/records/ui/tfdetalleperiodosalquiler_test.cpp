@@ -1,11 +1,7 @@
 #include "core/basedatos.h"
-#include "core/cifrador.h"
-#include "core/configuracionlocal.h"
-#include "documents/exportadorpdf.h"
 #include "documents/informebandas.h"
-#include "documents/membretes.h"
 #include "records/cargacontratos.h"
-#include "records/contratosprueba.h"
+#include "support/datos/datosprueba.h"
 #include "records/detalleperiodosalquiler.h"
 #include "records/ui/tfdetalleperiodosalquiler.h"
 #include "support/avisadorgrabador.h"
@@ -14,26 +10,24 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 namespace tenvora {
 namespace {
 
-using prueba::OficinaPrueba;
 
 class TFDetallePeriodosTest : public ::testing::Test {
 protected:
     TFDetallePeriodosTest()
     {
-        const qint64 id = prueba::insertarContrato(oficina.db(), "20240131", "20260130", {}, "120");
-        prueba::insertarRango(oficina.db(), id, 1, 12, 185000);
-        prueba::insertarRango(oficina.db(), id, 13, 24, 240500, 500);
+        const qint64 id = oficina.contrato({.codigo = "120", .comienzo = "20240131", .vencimiento = "20260130"}, 0);
+        oficina.rango(id, 1, 12, 185000);
+        oficina.rango(id, 13, 24, 240500, 500);
         contrato = *obtenerContrato(oficina.db(), id);
     }
 
-    OficinaPrueba oficina{OficinaPrueba::Base::Actual};
+    prueba::OficinaDatos oficina;
     TContrato contrato;
     prueba::AvisadorGrabador avisos;
 };
@@ -59,6 +53,7 @@ TEST_F(TFDetallePeriodosTest, MuestraLosPeriodosRayadosYExporta)
         botones << b->text();
     EXPECT_TRUE(botones.contains("Exportar Planilla"));
     EXPECT_TRUE(botones.contains("Imprimir Planilla"));
+    EXPECT_EQ(ventana.informe()->titulo(), "Listado desglosado de cuotas mensuales");
 
     EXPECT_TRUE(ventana.exportarPlanilla(oficina.ruta("periodos.csv")));
     EXPECT_GT(QFile(oficina.ruta("periodos.csv")).size(), 0);
@@ -68,44 +63,6 @@ TEST_F(TFDetallePeriodosTest, MuestraLosPeriodosRayadosYExporta)
 
     if (const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS"); !muestras.isEmpty())
         ventana.grab().save(muestras + QStringLiteral("/detalleperiodos.png"));
-}
-
-TEST_F(TFDetallePeriodosTest, ImprimeElListadoConElEncabezadoDeLaOficina)
-{
-    Membretes(oficina.db(), Cifrador::deLaOficina())
-        .GuardarMembrete(Membretes::kGeneral,
-                         QStringLiteral("{\\rtf1\\ansi {\\b Inmobiliaria Palermo}\\par Av. Santa Fe 3100 - CABA\\par}"));
-    ConfiguracionLocal(oficina.ruta("tenvora.ini")).fijarMargenes(QStringLiteral("15"), QString());
-
-    TFDetallePeriodosAlquiler ventana(DetallePeriodosAlquiler(contrato), QStringLiteral("Av. Corrientes 1234 3º B"),
-                                      oficina.db(), nullptr, &avisos);
-    const std::unique_ptr<InformeBandas> informe = ventana.informe();
-    EXPECT_EQ(informe->titulo(), "Listado desglosado de cuotas mensuales");
-    ASSERT_EQ(informe->cantidadPaginas(), 1);
-    const Pagina pagina = informe->pagina(0);
-    const QString textos = pagina.textos().join('\n');
-    EXPECT_TRUE(textos.contains("Dirección del Inmueble: Av. Corrientes 1234 3º B"));
-    EXPECT_TRUE(textos.contains("Diciembre 2025"));
-    EXPECT_TRUE(textos.contains("$ 240500"));
-
-    // The letterhead sits at the ini's left margin (15 mm) and the default top margin (10 mm).
-    const BloqueTexto *membrete = nullptr;
-    const Etiqueta *titulo = nullptr;
-    for (const ElementoPagina &e : pagina.elementos()) {
-        if (const auto *bloque = std::get_if<BloqueTexto>(&e))
-            membrete = bloque;
-        if (const auto *etiqueta = std::get_if<Etiqueta>(&e); etiqueta && etiqueta->texto == informe->titulo())
-            titulo = etiqueta;
-    }
-    ASSERT_NE(membrete, nullptr);
-    EXPECT_TRUE(membrete->documento->toPlainText().contains("Inmobiliaria Palermo"));
-    EXPECT_DOUBLE_EQ(membrete->rectMm.left(), 15);
-    EXPECT_DOUBLE_EQ(membrete->rectMm.top(), 10);
-    ASSERT_NE(titulo, nullptr);
-    EXPECT_DOUBLE_EQ(titulo->rectMm.left(), 15);
-
-    if (const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS"); !muestras.isEmpty())
-        ExportadorPdf::escribir(*informe, muestras + QStringLiteral("/detalleperiodos.pdf"));
 }
 
 TEST_F(TFDetallePeriodosTest, SinDiaDeVencimientoAvisaYNoAbre)

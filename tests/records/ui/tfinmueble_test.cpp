@@ -146,7 +146,7 @@ TEST_F(TFInmuebleTest, EditRemovesSecondAndFurtherOwners)
     EXPECT_EQ(leido.idpropietario2, 0);
     EXPECT_EQ(leido.numero, 0);
     EXPECT_TRUE(ObtenerPropietariosInmueble(db(), i.id).isEmpty());
-    EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Inmueble. ID=%1 , Thames 0").arg(i.id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Modificacion Inmueble. ID=%1 , Thames 0").arg(i.id));
 }
 
 TEST_F(TFInmuebleTest, ImportCopiesTheTickedGroupsIntoTheBoxes)

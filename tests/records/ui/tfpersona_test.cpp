@@ -131,7 +131,7 @@ TEST_F(TFPersonaTest, EditShowsTheStoredPersonAndKeepsUntouchedNotes)
     EXPECT_EQ(leida.telefono_1, QStringLiteral("4444"));
     EXPECT_EQ(leida.notas, QStringLiteral("uno\rdos\r\ntres"));
     EXPECT_EQ(leida.condicion_iva, QStringLiteral("Exento"));
-    EXPECT_EQ(historial().last(), QStringLiteral("Modificacion Persona. ID=%1 , Rita Sosa").arg(p.id));
+    EXPECT_EQ(acciones().last(), QStringLiteral("Modificacion Persona. ID=%1 , Rita Sosa").arg(p.id));
 }
 
 TEST_F(TFPersonaTest, RefusedInputLeavesTheWindowOpen)

@@ -34,7 +34,7 @@ protected:
         config.fijarInterruptor(Interruptor::MostrarSaldos, true);
         config.fijarInterruptor(Interruptor::MostrarLineaTemporal, true);
         QString error;
-        ASSERT_TRUE(modulo.abrirArchivo(oficina.oficina.archivoBase(), &error)) << error.toStdString();
+        ASSERT_TRUE(modulo.abrirArchivo(oficina.archivoBase(), &error)) << error.toStdString();
     }
 
     std::unique_ptr<TFDetalleContrato> ventana()
@@ -42,7 +42,7 @@ protected:
         TFDetalleContrato::Opciones opciones;
         opciones.avisador = &avisador;
         opciones.hoy = d("20241015");
-        opciones.carpetaOficina = oficina.oficina.carpeta();
+        opciones.carpetaOficina = oficina.carpeta();
         opciones.ejecutar = [this](QDialog &dialogo) { return responder ? responder(dialogo) : int(QDialog::Rejected); };
         opciones.abrirUrl = [this](const QUrl &url) {
             abiertas << url;
@@ -56,7 +56,7 @@ protected:
     }
 
     prueba::OficinaDetalle oficina;
-    ConfiguracionLocal config{oficina.oficina.ruta(QStringLiteral("tenvora.ini"))};
+    ConfiguracionLocal config{oficina.ruta(QStringLiteral("tenvora.ini"))};
     TDModule1 modulo;
     prueba::AvisadorGrabador avisador;
     std::function<int(QDialog &)> responder;
@@ -182,7 +182,7 @@ TEST_F(TFDetalleContratoTest, CalculadoraYLineaTemporalTrasUnCambio)
     auto v = ventana();
     // The first desktop calculator on PATH is started, by its path, without a shell.
     const QByteArray path = qgetenv("PATH");
-    const QString bin = oficina.oficina.ruta(QStringLiteral("bin"));
+    const QString bin = oficina.ruta(QStringLiteral("bin"));
     ASSERT_TRUE(QDir().mkpath(bin));
     for (const char *programa : {"galculator", "xcalc"}) {
         QFile f(QDir(bin).filePath(QString::fromLatin1(programa)));

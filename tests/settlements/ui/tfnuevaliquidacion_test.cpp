@@ -204,7 +204,7 @@ TEST_F(TFNuevaLiquidacionTest, FechaNotasAnterioresYUnGuardadoQueNoConvierte)
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(avisos.textos().last(), "Fecha del Pago al Propietario: \"32/04/2024\" no es una fecha válida.");
     EXPECT_EQ(d.caja(Campo::FechaPropietario)->text(), "32/04/2024");
-    EXPECT_EQ(cantidad("SELECT COUNT(*) FROM liquidaciones"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM liquidaciones"), 1);
 
     // Changing the month clears the notes typed so far.
     QComboBox *mes = d.findChildren<QComboBox *>().first();
@@ -299,14 +299,14 @@ TEST_F(TFNuevaLiquidacionTest, RecibosEmitidos)
 TEST_F(TFNuevaLiquidacionTest, ElMenuDeLaGrillaAbreElDialogoYRefrescaLaGrilla)
 {
     const qint64 primera = pagar(idcontrato, "202404", "60000");
-    const ConfiguracionLocal configuracion(oficina.ruta(QStringLiteral("tenvora.ini")));
+    const ConfiguracionLocal configuracion(ruta(QStringLiteral("tenvora.ini")));
     TFSolapaLiquidaciones solapa(modulo.db(), configuracion, nullptr, &avisos);
     solapa.CompletarLiquidaciones(idcontrato);
     ConectarPagos(solapa, modulo, idcontrato);
     const auto responderModal = [](std::function<void(QWidget *)> responder) {
         QTimer::singleShot(0, [responder]() { responder(QApplication::activeModalWidget()); });
     };
-    const auto filas = [this]() { return cantidad("SELECT COUNT(*) FROM liquidaciones"); };
+    const auto filas = [this]() { return contar("SELECT COUNT(*) FROM liquidaciones"); };
 
     responderModal([](QWidget *w) {
         auto *d = qobject_cast<TFNuevaLiquidacion *>(w);
@@ -318,7 +318,7 @@ TEST_F(TFNuevaLiquidacionTest, ElMenuDeLaGrillaAbreElDialogoYRefrescaLaGrilla)
     });
     Q_EMIT solapa.agregarLiquidacionSecundaria(primera);
     ASSERT_EQ(filas(), 2);
-    const qint64 segunda = cantidad("SELECT MAX(id) FROM liquidaciones");
+    const qint64 segunda = contar("SELECT MAX(id) FROM liquidaciones");
     EXPECT_DOUBLE_EQ(columna(segunda, "monto_pagado").toDouble(), 43500);  // 103500 less the 60000 paid
     EXPECT_EQ(solapa.datos().filas.size(), 2u);
 

@@ -4,7 +4,7 @@
 #include "documents/informebandas.h"
 #include "documents/ui/tfvistaprevia.h"
 #include "records/ui/capturas.h"
-#include "settlements/oficinaliquidaciones.h"
+#include "support/datos/datosprueba.h"
 #include "settlements/ui/delegadogrillaliquidaciones.h"
 #include "settlements/ui/modelogrillaliquidaciones.h"
 #include "settlements/ui/tfdetallesaldo.h"
@@ -72,8 +72,8 @@ protected:
 
     int fila(TFSolapaLiquidaciones &s, qint64 id) { return s.modelo()->filaDeLiquidacion(id); }
 
-    prueba::OficinaLiquidaciones oficina;
-    ConfiguracionLocal configuracion{oficina.oficina.ruta(QStringLiteral("tenvora.ini"))};
+    prueba::OficinaDatos oficina;
+    ConfiguracionLocal configuracion{oficina.ruta(QStringLiteral("tenvora.ini"))};
     prueba::AvisadorGrabador avisador;
     qint64 idcontrato = 0;
     qint64 abril = 0;
@@ -205,7 +205,7 @@ TEST_F(SolapaLiquidacionesTest, SaldoVisibleDetalleImpresionYExportacion)
     EXPECT_EQ(detalle.textoSaldo(), "$ 468800");
     EXPECT_EQ(detalle.tabla()->rowCount(), static_cast<int>(s->saldo().detalle.size()));
     EXPECT_EQ(detalle.tabla()->horizontalHeaderItem(7)->text(), "Saldo");
-    const QString archivo = oficina.oficina.ruta(QStringLiteral("saldo.csv"));
+    const QString archivo = oficina.ruta(QStringLiteral("saldo.csv"));
     ASSERT_TRUE(detalle.exportarPlanilla(archivo));
     QFile csv(archivo);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
@@ -221,7 +221,7 @@ TEST_F(SolapaLiquidacionesTest, SaldoVisibleDetalleImpresionYExportacion)
     vista.fijarZoom(TFVistaPrevia::Zoom::AnchoPagina);
     EXPECT_FALSE(vista.imagenActual().isNull());
     prueba::capturar(vista, QStringLiteral("detalle_saldo_impreso"));
-    EXPECT_FALSE(detalle.exportarPlanilla(oficina.oficina.ruta(QStringLiteral("no/existe/saldo.csv"))));
+    EXPECT_FALSE(detalle.exportarPlanilla(oficina.ruta(QStringLiteral("no/existe/saldo.csv"))));
     EXPECT_EQ(avisador.avisos.size(), 1u);
 
     configuracion.fijarInterruptor(Interruptor::MostrarSaldos, false);

@@ -27,32 +27,32 @@ protected:
     {
         Reloj::fijarHoy(QDate(2024, 1, 20));
         QString error;
-        EXPECT_TRUE(modulo.abrirArchivo(oficina.oficina.archivoBase(), &error)) << error.toStdString();
-        prueba::DatosContrato d;
-        d.carpeta = QStringLiteral("9");
-        d.idinmueble = oficina.inmueble(QStringLiteral("Av. Norte"), QStringLiteral("100"));
-        nueve = oficina.contrato(d);
-        oficina.liquidacion(nueve, QStringLiteral("202401"), 1000, 1000);
-        d.carpeta = QStringLiteral("10");
-        d.idinmueble = 0;
-        d.idinquilino = oficina.persona(2, QStringLiteral("Bruno"), QStringLiteral("Zeta"));
-        diez = oficina.contrato(d);
-        d.carpeta = QStringLiteral("2");
-        d.idinquilino = 0;
+        EXPECT_TRUE(modulo.abrirArchivo(oficina.archivoBase(), &error)) << error.toStdString();
+        prueba::ContratoPrueba d = prueba::ContratoDeLista();
+        d.codigo = QStringLiteral("9");
+        d.inmueble = oficina.inmueble({.calle = "Av. Norte", .numero = "100"});
+        nueve = oficina.contratoDeLista(d);
+        oficina.cobro(nueve, QStringLiteral("202401"), 1000, 1000);
+        d.codigo = QStringLiteral("10");
+        d.inmueble = 0;
+        d.inquilino = oficina.persona({.tipo = 2, .apellido = "Zeta", .nombre = "Bruno"});
+        diez = oficina.contratoDeLista(d);
+        d.codigo = QStringLiteral("2");
+        d.inquilino = 0;
         d.vencimiento = QStringLiteral("20231231");
-        oficina.contrato(d);
+        oficina.contratoDeLista(d);
     }
     ~PestanaContratosTest() override { Reloj::fijarHoy(QDate()); }
 
     std::unique_ptr<PestanaContratos> crear()
     {
         PestanaContratos::Opciones o;
-        o.archivoDisposicion = oficina.oficina.ruta(QStringLiteral("contratos.cfg"));
+        o.archivoDisposicion = oficina.ruta(QStringLiteral("contratos.cfg"));
         o.abrirContrato = [this](qint64 id) { abiertos.push_back(id); };
         o.ejecutar = [this](QDialog &d) { return responder ? responder(d) : int(QDialog::Rejected); };
         o.elegirArchivoExportacion = [this] {
             ++pedidosArchivo;
-            return oficina.oficina.ruta(QStringLiteral("exportado"));
+            return oficina.ruta(QStringLiteral("exportado"));
         };
         return std::make_unique<PestanaContratos>(sesion, avisador, std::move(o));
     }
@@ -68,7 +68,7 @@ protected:
     prueba::OficinaContratos oficina;
     TDModule1 modulo;
     prueba::AvisadorGrabador avisador;
-    SesionPrincipal sesion{modulo, oficina.oficina.carpeta(), avisador};
+    SesionPrincipal sesion{modulo, oficina.carpeta(), avisador};
     qint64 nueve = 0;
     qint64 diez = 0;
     std::vector<qint64> abiertos;
@@ -168,7 +168,7 @@ TEST_F(PestanaContratosTest, DisposicionGuardadaYRestaurada)
     }
 
     ASSERT_TRUE(p->exportarDatos());
-    QFile f(oficina.oficina.ruta(QStringLiteral("exportado.csv")));
+    QFile f(oficina.ruta(QStringLiteral("exportado.csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lineas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("Inquilino;IdContrato;Carpeta;Inmueble;"))) << lineas[0].toStdString();

@@ -49,7 +49,7 @@ protected:
         opciones.ejecutar = [this](QDialog &d) { return dialogo ? dialogo(d) : int(QDialog::Rejected); };
         opciones.pedirArchivo = [this] { return archivo; };
         opciones.registrosCambiados = [this] { ++cambios; };
-        auto p = std::make_unique<PestanaRegistros>(o.modulo, tipo, o.oficina.carpeta(), std::move(opciones));
+        auto p = std::make_unique<PestanaRegistros>(o.modulo, tipo, o.carpeta(), std::move(opciones));
         p->resize(1000, 500);
         p->setAttribute(Qt::WA_DontShowOnScreen);
         p->show();
@@ -138,7 +138,7 @@ TEST_F(PestanaRegistrosTest, MenuEditarBorrarYExportar)
     EXPECT_EQ(cambios, 1);
 
     // Export of the shown rows.
-    archivo = o.oficina.ruta(QStringLiteral("propietarios.csv"));
+    archivo = o.ruta(QStringLiteral("propietarios.csv"));
     p->filtro()->setText(QStringLiteral("Alvarado"));
     p->accion(QStringLiteral("Exportar Datos"))->trigger();
     QFile f(archivo);
@@ -193,7 +193,7 @@ TEST_F(PestanaRegistrosTest, SelectorDeColumnasYDisenoGuardado)
     h->resizeSection(1, 260);
     p.reset();  // closing stores the layout
 
-    const ArchivoIni ini(o.oficina.ruta(QStringLiteral("columnas.ini")));
+    const ArchivoIni ini(o.ruta(QStringLiteral("columnas.ini")));
     EXPECT_EQ(ini.leerTexto(QStringLiteral("DBGInquilinos.Columna=0"), QStringLiteral("id")), "notas");
     auto otra = pestana(Tipo::Inquilinos);
     QHeaderView *h2 = otra->vista()->horizontalHeader();
@@ -253,7 +253,7 @@ TEST_F(PestanaRegistrosTest, InstaladasEnLaVentanaPrincipal)
         return persona->aceptar() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
     opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
-    TFPrincipal ventana(o.modulo, o.oficina.carpeta(), opciones);
+    TFPrincipal ventana(o.modulo, o.carpeta(), opciones);
     const std::pair<int, const char *> pestanas[] = {
         {1, "DBGPropietarios"}, {2, "DBGInquilinos"}, {3, "DBGGarantes"}, {4, "DBGInmuebles"}};
     for (const auto &[indice, nombre] : pestanas) {

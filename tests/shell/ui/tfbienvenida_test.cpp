@@ -16,7 +16,7 @@ namespace {
 TEST(TFBienvenida, GuardaAlAvanzarYCambiaLosBotones)
 {
     OficinaShell o;
-    ConfiguracionLocal ini(o.oficina.ruta(QStringLiteral("tenvora.ini")));
+    ConfiguracionLocal ini(o.ruta(QStringLiteral("tenvora.ini")));
     TFBienvenida bienvenida(o.db(), ini, o.avisador);
     EXPECT_EQ(bienvenida.windowTitle(), "Bienvenida");
     EXPECT_TRUE(bienvenida.botonAtras()->isHidden());

@@ -56,7 +56,7 @@ protected:
             return int(QDialog::Accepted);
         };
         opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
-        return std::make_unique<TFPrincipal>(o.modulo, o.oficina.carpeta(), opciones);
+        return std::make_unique<TFPrincipal>(o.modulo, o.carpeta(), opciones);
     }
     QStringList acciones()
     {

@@ -42,7 +42,7 @@ TEST(TFPrincipalDeudores, CadaEntradaAbreLosDeudoresDeSuTasa)
         return int(QDialog::Rejected);
     };
     opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
-    TFPrincipal ventana(o.modulo, o.oficina.carpeta(), opciones);
+    TFPrincipal ventana(o.modulo, o.carpeta(), opciones);
 
     QMenu *utilidades = submenu(ventana.menuBar()->actions(), QStringLiteral(" Utilidades "));
     ASSERT_NE(utilidades, nullptr);

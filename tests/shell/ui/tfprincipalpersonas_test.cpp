@@ -51,7 +51,7 @@ TEST(TFPrincipalPersonas, NuevasPersonasEInmueble)
         return int(QDialog::Rejected);
     };
     opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
-    TFPrincipal ventana(o.modulo, o.oficina.carpeta(), opciones);
+    TFPrincipal ventana(o.modulo, o.carpeta(), opciones);
 
     QMenu *personas = menuDe(ventana, QStringLiteral(" Personas "));
     ASSERT_NE(personas, nullptr);

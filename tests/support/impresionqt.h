@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-// Readable QString values in failure messages.
+// Qt texts shown readably in failure messages.
 inline void PrintTo(const QString &texto, std::ostream *os)
 {
     *os << '"' << texto.toStdString() << '"';
