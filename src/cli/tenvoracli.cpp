@@ -67,6 +67,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosOficina(*this);
     registrarComandosRegistros(*this);
     registrarComandosLiquidaciones(*this);
+    registrarComandosInformes(*this);
     registrarComandosListas(*this);
     registrarComandosRecibos(*this);
 }

@@ -75,6 +75,7 @@ private:
 void registrarComandosOficina(TenvoraCli &cli);
 void registrarComandosRegistros(TenvoraCli &cli);
 void registrarComandosLiquidaciones(TenvoraCli &cli);
+void registrarComandosInformes(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
 void registrarComandosRecibos(TenvoraCli &cli);
 

@@ -254,6 +254,35 @@ bool TFVistaPrevia::eventFilter(QObject *objeto, QEvent *evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
+void TFVistaPrevia::permitirExportarCsv(std::function<bool(const QString &)> exportar)
+{
+    m_exportarCsv = std::move(exportar);
+    // Beside "Exportar PDF", the bar's second button.
+    auto *barra = qobject_cast<QBoxLayout *>(layout()->itemAt(0)->layout());
+    auto *boton = new QPushButton(QStringLiteral("Exportar CSV"), this);
+    boton->setObjectName(QStringLiteral("exportarCsv"));
+    boton->setAutoDefault(false);
+    barra->insertWidget(2, boton);
+    ConectarAccion(boton, &QPushButton::clicked, this, *m_avisador, [this] {
+        const QString archivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportacion de datos"),
+                                                             QDir::currentPath(), QStringLiteral("CSV Excel (*.csv)"));
+        if (!archivo.isEmpty())
+            exportarCsv(archivo.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? archivo
+                                                                                      : archivo + QStringLiteral(".csv"));
+    });
+}
+
+bool TFVistaPrevia::exportarCsv(const QString &archivo)
+{
+    if (!m_exportarCsv)
+        return false;
+    if (!m_exportarCsv(archivo)) {
+        m_avisador->error(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+        return false;
+    }
+    return true;
+}
+
 void TFVistaPrevia::keyPressEvent(QKeyEvent *evento)
 {
     switch (evento->key()) {
