@@ -1,13 +1,16 @@
 #include "cli/tenvoracli.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <clocale>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Receipts are drawn into PDF copies, which needs fonts but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
     QTextStream salida(stdout);

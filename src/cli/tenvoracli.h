@@ -79,7 +79,9 @@ private:
 void registrarComandosOficina(TenvoraCli &cli);
 void registrarComandosRegistros(TenvoraCli &cli);
 void registrarComandosLiquidaciones(TenvoraCli &cli);
+void registrarComandosInformes(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
+void registrarComandosRecibos(TenvoraCli &cli);
 void registrarComandosIndices(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.

@@ -56,7 +56,7 @@ void comparar(const PropuestaIndexacion &p, const Esperada &e)
 TEST_F(PropuestaIndexacionTest, PropuestasDeCadaSerie)
 {
     oficina.valores(TipoIndice::ICL, {{"20220401", 2.00}, {"20230131", 1.00}, {"20230227", 1.10}, {"20230301", 4.00},
-                                      {"20240229", 9.30}, {"20240331", 3.00}});
+                                      {"20240229", 9.30}, {"20240331", 3.00}, {"20240130", 2.00}, {"20240228", 2.20}});
     oficina.valores(TipoIndice::CasaPropia, {{"20230501", 1.05}, {"20230601", 1.05}, {"20230701", 1.05},
                                              {"20230801", 1.05}, {"20230901", 1.05}, {"20231001", 1.05}});
     oficina.valores(TipoIndice::IPC, {{"20240301", 4.0}, {"20240401", 3.0}, {"20240501", 2.5}});
@@ -81,6 +81,9 @@ TEST_F(PropuestaIndexacionTest, PropuestasDeCadaSerie)
         // Started on the 31st: instalment 2 starts on 28/02, the range before ends on 27/02.
         {"comienzo el 31", oficina.contrato("20230131", "20250130", TipoIndice::ICL, 1, {{1, 1, 1000}}),
          {2, 2, "20230228", "20230330", "20230131", "20230227", 1.1, 1100, 10}},
+        // Started on the 30th in a leap year: instalment 2 starts on 29/02.
+        {"comienzo el 30", oficina.contrato("20240130", "20250129", TipoIndice::ICL, 1, {{1, 1, 1000}}),
+         {2, 2, "20240229", "20240329", "20240130", "20240228", 1.1, 1100, 10}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);

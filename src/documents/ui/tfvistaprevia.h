@@ -3,11 +3,15 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 
 namespace tenvora {
 
@@ -27,8 +31,10 @@ public:
     explicit TFVistaPrevia(const Documento &documento, QWidget *padre = nullptr, Avisador *avisador = nullptr);
     ~TFVistaPrevia() override;
 
-    // Shows the preview maximised and modal; true when the user printed.
-    static bool mostrar(const Documento &documento, QWidget *padre = nullptr);
+    // Shows the preview maximised and modal (through ejecutar when given,
+    // as tests do); true when the user printed.
+    static bool mostrar(const Documento &documento, QWidget *padre = nullptr,
+                        const std::function<int(QDialog &)> &ejecutar = {});
 
     bool impreso() const { return m_impreso; }
     int paginaActual() const { return m_pagina; }  // from 0
@@ -42,8 +48,13 @@ public:
     bool imprimirEn(QPrinter &printer);
     bool exportarPdf(const QString &archivo);
 
+    // Adds "Exportar CSV", which asks for a file and hands it to exportar
+    // (false: the file could not be written).
+    void permitirExportarCsv(std::function<bool(const QString &archivo)> exportar);
+    bool exportarCsv(const QString &archivo);
+
 protected:
-    void resizeEvent(QResizeEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:
@@ -60,15 +71,16 @@ private:
     int m_porcentaje = 100;
     bool m_impreso = false;
     QImage m_imagen;
+    std::function<bool(const QString &)> m_exportarCsv;
 
     QScrollArea *m_area = nullptr;
     QLabel *m_lienzo = nullptr;
     QLabel *m_numero = nullptr;
     QComboBox *m_zoomLista = nullptr;
-    QPushButton *m_primera = nullptr;
-    QPushButton *m_anterior = nullptr;
-    QPushButton *m_siguiente = nullptr;
-    QPushButton *m_ultima = nullptr;
+    QToolButton *m_primera = nullptr;
+    QToolButton *m_anterior = nullptr;
+    QToolButton *m_siguiente = nullptr;
+    QToolButton *m_ultima = nullptr;
 };
 
 }  // namespace tenvora

@@ -5,6 +5,8 @@
 #include "core/fechas.h"
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
+#include "documents/ui/tfemisionrecibosmes.h"
+#include "documents/ui/tffacturavacia.h"
 #include "indexation/ajustefrecuencia.h"
 #include "indexation/contratossinproximacuota.h"
 #include "indexation/informacionindexacion.h"
@@ -316,8 +318,14 @@ void TFPrincipal::crearMenus()
     reportes->addSeparator();
     pendiente(reportes, QStringLiteral("Próximos Vencimientos"));
     QMenu *emision = reportes->addMenu(QStringLiteral("Emisión Recibos por mes"));
-    pendiente(emision, QStringLiteral("Para Inquilinos"));
-    pendiente(emision, QStringLiteral("Para Propietarios"));
+    for (const auto &[titulo, paraInquilino] : {std::pair{"Para Inquilinos", true}, std::pair{"Para Propietarios", false}}) {
+        ConectarAccion(emision->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, *m_avisador,
+                       [this, paraInquilino] {
+            TFEmisionRecibosMes emisionMes(m_sesion.modulo(), m_sesion.config, paraInquilino, this,
+                                           {m_avisador, m_opciones.ejecutarDialogo, {}});
+            ejecutarDialogo(emisionMes);
+        });
+    }
     reportes->addSeparator();
     QMenu *listados = reportes->addMenu(QStringLiteral("Listados"));
     for (const QString &tipo : {QStringLiteral("Propietarios"), QStringLiteral("Inquilinos"), QStringLiteral("Garantes")}) {
@@ -338,7 +346,10 @@ void TFPrincipal::crearMenus()
     pendiente(etiquetas, QStringLiteral("Propietarios"));
     pendiente(etiquetas, QStringLiteral("Inquilinos"));
     reportes->addSeparator();
-    pendiente(reportes, QStringLiteral("Recibo Vacio"));
+    ConectarAccion(reportes->addAction(QStringLiteral("Recibo Vacio")), &QAction::triggered, this, *m_avisador, [this] {
+        TFFacturaVacia factura(m_sesion.config, this, m_opciones.ejecutarDialogo);
+        ejecutarDialogo(factura);
+    });
 
     utilidades->addSeparator();
     pendiente(utilidades, QStringLiteral("Sincronizar"));

@@ -151,6 +151,14 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     EXPECT_TRUE(nuevoContrato->isEnabled());
     nuevoContrato->trigger();
     EXPECT_EQ(dialogos.last(), QStringLiteral("Nuevo Contrato"));
+
+    // The receipt windows of the reports menu.
+    QMenu *emision = submenu(reportes->actions(), "Emisión Recibos por mes");
+    EXPECT_EQ(entradas(emision), (QStringList{"Para Inquilinos", "Para Propietarios"}));
+    accion(emision, "Para Propietarios")->trigger();
+    EXPECT_EQ(dialogos.last(), QStringLiteral("Emision Recibos Mes"));
+    accion(reportes, "Recibo Vacio")->trigger();
+    EXPECT_EQ(dialogos.last(), QStringLiteral("Factura Vacia"));
 }
 
 TEST_F(TFPrincipalTest, MenuOcultoConSusAtajos)
@@ -287,6 +295,9 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Personas > Nuevo Propietario", {"Alta Propietario"}, {}},
         {"Personas > Nuevo Inquilino", {"Alta Inquilino"}, {}},
         {"Personas > Nuevo Garante", {"Alta Garante"}, {}},
+        {"Utilidades > Impresiones / Reportes > Emisión Recibos por mes > Para Inquilinos", {"Emision Recibos Mes"}, {}},
+        {"Utilidades > Impresiones / Reportes > Emisión Recibos por mes > Para Propietarios", {"Emision Recibos Mes"}, {}},
+        {"Utilidades > Impresiones / Reportes > Recibo Vacio", {"Factura Vacia"}, {}},
         {"Deudores ABL", deudores("ABL"), {}},
         {"Deudores Agua", deudores("Agua"), {}},
         {"Deudores Luz", deudores("Luz"), {}},

@@ -1,0 +1,153 @@
+#include "documents/ui/impresionesreportes.h"
+
+#include "core/avisador.h"
+#include "core/dmodule1.h"
+#include "core/reloj.h"
+#include "core/ui/avisadorventanas.h"
+#include "core/ui/modaltemp.h"
+#include "documents/etiquetaspersonas.h"
+#include "documents/fichas.h"
+#include "documents/informetabular.h"
+#include "documents/listadocontratos.h"
+#include "documents/listadopersonas.h"
+#include "documents/vencimientoscontratos.h"
+#include "documents/ui/tfseleccionrangofechas.h"
+#include "documents/ui/tfvistaprevia.h"
+
+namespace tenvora {
+
+namespace {
+
+QString aTexto(const QDate &fecha)
+{
+    return fecha.toString(QStringLiteral("yyyyMMdd"));
+}
+
+}  // namespace
+
+ImpresionesReportes::ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, Opciones opciones)
+    : m_modulo(modulo), m_avisador(avisador), m_opciones(std::move(opciones))
+{
+}
+
+int ImpresionesReportes::ejecutar(QDialog &dialogo)
+{
+    return m_opciones.ejecutar ? m_opciones.ejecutar(dialogo) : dialogo.exec();
+}
+
+void ImpresionesReportes::mostrar(const Documento &documento, const InformeTabular *listado)
+{
+    TFVistaPrevia vista(documento, m_opciones.padre, &m_avisador);
+    if (listado)
+        vista.permitirExportarCsv([listado](const QString &archivo) { return listado->exportarCsv(archivo); });
+    vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
+    ejecutar(vista);
+}
+
+bool ImpresionesReportes::alquileres(TipoReporteAlquileres tipo)
+{
+    BaseDatos &db = m_modulo.db();
+    std::optional<TMoneda> moneda;
+    if (GetCantidadMonedasEnUso(db) > 1) {
+        moneda = m_opciones.elegirMoneda ? m_opciones.elegirMoneda(ObtenerMonedaOficina(db)) : std::nullopt;
+        if (!moneda)
+            return false;
+    }
+    TFSeleccionRangoPeriodo rango(m_opciones.padre, m_opciones.selectores);
+    if (ejecutar(rango) != QDialog::Accepted)
+        return false;
+    ParametrosReporte parametros = rango.parametros();
+    parametros.moneda = moneda;
+    m_modulo.NuevaAccionHistorial(rango.modelo().textoHistorial());
+
+    const bool proyecta = tipo == TipoReporteAlquileres::Todos || tipo == TipoReporteAlquileres::Adeudados;
+    std::optional<TModalTemp> espera;
+    if (proyecta)
+        espera.emplace(AvisadorVentanas::normalizarSaltos(QStringLiteral("Generando reporte. \r\nEspere por favor...")));
+    const ReporteAlquileres reporte = ReporteAlquileres::generar(db, tipo, parametros, [&espera](int porcentaje) {
+        if (espera)
+            espera->Actualizar(AvisadorVentanas::normalizarSaltos(TextoProgresoReporte(porcentaje)));
+    });
+    if (reporte.vacio()) {
+        espera.reset();
+        m_avisador.informar(reporte.mensajeSinResultados());
+        return false;
+    }
+    if (!espera)
+        espera.emplace(QString());
+    espera->Actualizar(AvisadorVentanas::normalizarSaltos(QStringLiteral("Abriendo reporte...\rEspere por favor...")));
+    const InformeTabular informe(reporte.informe(EncabezadoInformeOficina(db, reporte.titulo())), reporte.tabla());
+    espera.reset();
+    mostrar(informe, &informe);
+    return true;
+}
+
+void ImpresionesReportes::alquileresPercibidos()
+{
+    m_avisador.informar(kAlquileresPercibidos);
+}
+
+bool ImpresionesReportes::proximosVencimientos(int diasAlarma)
+{
+    const QDate hoy = Reloj::hoy();
+    TFSeleccionRangoFechas rango(hoy, hoy.addDays(diasAlarma), m_avisador, m_opciones.padre);
+    if (ejecutar(rango) != QDialog::Accepted)
+        return false;
+    const VencimientosContratos vencimientos =
+        VencimientosContratos::cargar(m_modulo.db(), aTexto(rango.desde()), aTexto(rango.hasta()));
+    if (vencimientos.vacio()) {
+        m_avisador.informar(VencimientosContratos::kSinContratos);
+        return false;
+    }
+    const auto informe = vencimientos.informe(EncabezadoInformeOficina(m_modulo.db(), VencimientosContratos::kTitulo));
+    mostrar(*informe, informe.get());
+    return true;
+}
+
+bool ImpresionesReportes::listadoPersonas(int idtipopersona, const std::optional<QSet<qint64>> &activos)
+{
+    const ListadoPersonas listado = ListadoPersonas::cargar(m_modulo.db(), idtipopersona, activos);
+    if (listado.vacio()) {
+        m_avisador.informar(kNoHayInformacion);
+        return false;
+    }
+    const auto informe = listado.informe(EncabezadoInformeOficina(m_modulo.db(), listado.titulo()));
+    mostrar(*informe, informe.get());
+    return true;
+}
+
+bool ImpresionesReportes::fichaPersona(const TPersona *persona)
+{
+    const auto ficha = DocumentoFichaPersona(persona, EncabezadoInformeOficina(m_modulo.db(), QString()));
+    mostrar(*ficha);
+    return true;
+}
+
+bool ImpresionesReportes::fichaInmueble()
+{
+    const auto ficha = DocumentoFichaInmueble(EncabezadoInformeOficina(m_modulo.db(), QString()));
+    mostrar(*ficha);
+    return true;
+}
+
+bool ImpresionesReportes::etiquetas(int idtipopersona)
+{
+    const auto documento = EtiquetasPersonas::cargar(m_modulo.db(), idtipopersona).documento();
+    mostrar(*documento);
+    return true;
+}
+
+bool ImpresionesReportes::listadoContratos(const std::vector<qint64> &ids)
+{
+    // Without a contract shown there is nothing to ask the database.
+    const ListadoContratos listado = ListadoContratos::cargar(m_modulo.db(), ids);
+    if (listado.vacio()) {
+        m_avisador.informar(kNoHayInformacion);
+        return false;
+    }
+    const auto informe = listado.informe(EncabezadoInformeOficina(m_modulo.db(), ListadoContratos::kTitulo));
+    mostrar(*informe, informe.get());
+    return true;
+}
+
+}  // namespace tenvora
