@@ -1,4 +1,4 @@
-#include "cli/tenvoracli.h"
+#include "cli/enlaoficina.h"
 
 #include "core/avisador.h"
 #include "core/basedatos.h"
@@ -18,7 +18,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -47,14 +46,6 @@ qint64 numeroDe(const QString &texto, const QString &que)
 qint64 idContrato(const QString &texto)
 {
     return numeroDe(texto, QStringLiteral("contrato"));
-}
-
-QString periodo(const QString &texto)
-{
-    static const QRegularExpression forma(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-    if (!forma.match(texto).hasMatch())
-        throw ErrorUso(QStringLiteral("El período debe tener el formato aaaamm: \"%1\".").arg(texto));
-    return texto;
 }
 
 TContrato contrato(BaseDatos &db, qint64 idcontrato)
@@ -189,29 +180,6 @@ void proyeccion(BaseDatos &db, const QString &desde, const QString &hasta, const
     BorrarLiquidacionesTemporal(db, kTablaProyeccion);
 }
 
-// Runs a command on the office's data module; a date or amount that cannot
-// be read is refused with its message.
-template <typename Funcion>
-QJsonValue conModulo(Funcion funcion)
-{
-    TDModule1 modulo;
-    QString error;
-    if (!modulo.abrir(Oficina::archivoIni(), &error))
-        throw ErrorRechazo(error);
-    try {
-        return QJsonValue(funcion(modulo));
-    } catch (const ErrorConversion &e) {
-        throw ErrorRechazo(e.mensaje());
-    }
-}
-
-// The same on the office's database.
-template <typename Funcion>
-QJsonValue enLaOficina(Funcion funcion)
-{
-    return conModulo([&funcion](TDModule1 &modulo) { return funcion(modulo.db()); });
-}
-
 // Payments ---------------------------------------------------------------------
 
 // The user who typed the command already chose: every question is answered
@@ -328,7 +296,7 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
         if (argumentos.size() != 2)
             throw ErrorUso(QStringLiteral("mes necesita el número de contrato y el período."));
         const qint64 id = idContrato(argumentos[0]);
-        const QString p = periodo(argumentos[1]);
+        const QString p = periodoArgumento(argumentos[1]);
         return enLaOficina([&](BaseDatos &db) { return mes(db, id, p); });
     });
     cli.agregar(QStringLiteral("saldo"), QStringLiteral("saldo <idcontrato>"), [](QStringList argumentos) {
@@ -341,8 +309,8 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                 [](QStringList argumentos) {
                     if (argumentos.size() != 2)
                         throw ErrorUso(QStringLiteral("proyeccion necesita los períodos desde y hasta."));
-                    const QString desde = periodo(argumentos[0]);
-                    const QString hasta = periodo(argumentos[1]);
+                    const QString desde = periodoArgumento(argumentos[0]);
+                    const QString hasta = periodoArgumento(argumentos[1]);
                     if (desde > hasta)
                         throw ErrorUso(TextoRangoPeriodosInvertido());
                     // Decades of rows are written as they are read.
@@ -374,7 +342,7 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     if (argumentos.size() != 2 || !conPagado)
                         throw ErrorUso(QStringLiteral("liquidar necesita el número de contrato, el período y --pagado."));
                     p.idcontrato = idContrato(argumentos[0]);
-                    p.mesPago = periodo(argumentos[1]);
+                    p.mesPago = periodoArgumento(argumentos[1]);
                     return conModulo([&](TDModule1 &modulo) { return liquidar(modulo, p); });
                 });
     cli.agregar(QStringLiteral("borrar-liquidacion"), QStringLiteral("borrar-liquidacion <idliquidacion>"),

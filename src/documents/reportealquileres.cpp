@@ -3,7 +3,6 @@
 #include "core/basedatos.h"
 #include "core/dmodule1.h"
 #include "core/errorconversion.h"
-#include "documents/informetabular.h"
 #include "records/inmueble.h"
 #include "records/persona.h"
 #include "records/tasa.h"
@@ -500,7 +499,7 @@ TablaLista ReporteAlquileres::tabla() const
                                  QStringLiteral("Propietario"), QStringLiteral("Inquilino"), QStringLiteral("Teléfono"),
                                  QStringLiteral("Mes"), QStringLiteral("Cuota"), QStringLiteral("Monto Total"),
                                  QStringLiteral("Desglose"), QStringLiteral("Pagado")};
-    TablaLista t = TablaConTitulos(
+    TablaLista t = TablaLista::conTitulos(
         pendientes ? comunes + QStringList{QStringLiteral("Honorarios")}
                    : comunes + QStringList{QStringLiteral("Debe"), QStringLiteral("Fac."), QStringLiteral("Neto"),
                                            QStringLiteral("IVA"), QStringLiteral("Honorarios"),

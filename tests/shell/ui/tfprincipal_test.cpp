@@ -1,6 +1,7 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/reloj.h"
+#include "settlements/ui/pestanamovimientos.h"
 #include "shell/oficinashell.h"
 
 #include <QAction>
@@ -136,6 +137,49 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     EXPECT_TRUE(nuevoContrato->isEnabled());
     nuevoContrato->trigger();
     EXPECT_EQ(dialogos.last(), QStringLiteral("Nuevo Contrato"));
+}
+
+// Each printout entry opens its window or says why there is nothing to show;
+// the last tab is the cash book.
+TEST_F(TFPrincipalTest, ImpresionesYMovimientos)
+{
+    auto ventana = crear();
+    ASSERT_FALSE(ventana->inicioAbandonado());
+    EXPECT_NE(qobject_cast<PestanaMovimientos *>(ventana->pestanas()->widget(5)), nullptr);
+
+    QMenu *reportes = submenu(submenu(ventana->menuBar()->actions(), " Utilidades ")->actions(), "Impresiones / Reportes");
+    struct Caso {
+        QStringList camino;
+        QStringList ventanas;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {{"Alquileres Percibidos"},
+         {},
+         {"Para ver el listado detallado de alquileres percibidos utilice la solapa de \"Movimientos\"."}},
+        {{"Próximos Vencimientos"},
+         {"Selección Rango de Fechas"},
+         {"No hay contratos que tengas su vencimiento entre las fechas indicadas."}},
+        {{"Listados", "Garantes", "Activos"}, {}, {"No hay información para mostrar"}},
+        {{"Fichas", "Formulario de Persona"}, {"Formulario - Ficha de Persona"}, {}},
+        {{"Fichas", "Formulario de Inmueble"}, {"Formulario - Ficha de Inmueble"}, {}},
+        {{"Generar Etiquetas", "Inquilinos"}, {"Etiquetas Inquilinos"}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.camino.join(" > ").toStdString());
+        const QMenu *menu = reportes;
+        for (int i = 0; i + 1 < c.camino.size(); ++i)
+            menu = submenu(menu->actions(), c.camino.at(i));
+        ASSERT_NE(menu, nullptr);
+        QAction *entrada = accion(menu, c.camino.last());
+        ASSERT_NE(entrada, nullptr);
+        EXPECT_TRUE(entrada->isEnabled());
+        dialogos.clear();
+        o.avisador.avisos.clear();
+        entrada->trigger();
+        EXPECT_EQ(dialogos, c.ventanas);
+        EXPECT_EQ(o.avisador.textos(), c.avisos);
+    }
 }
 
 TEST_F(TFPrincipalTest, MenuOcultoConSusAtajos)
