@@ -27,6 +27,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -87,32 +88,50 @@ void BM_AdeudadosPrimeraPagina12Meses(benchmark::State &estado)
     estado.counters["paginas"] = paginas;
 }
 
+// Processor time of this process in ms: on a shared machine it is what an
+// idle one would take as real time (SQLite runs in this thread).
+double msProcesador()
+{
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 // The projection of the twelve months against one grouped scan of them:
-// "veces" is how many scans the projection costs.
+// "veces" is how many scans the projection costs (the copy of the range's
+// rows and the projected months together, as the reports make them).
 void BM_ProyeccionContraConsultaAgrupada(benchmark::State &estado)
 {
     Oficina &oficina = Oficina::la();
-    double proyeccionMs = 0;
+    double copiaMs = 0;
+    double generacionMs = 0;
     double consultaMs = 0;
+    double memoriaMs = 0;
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+        double inicio = msProcesador();
+        CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta, kTablaLiquidacionesTemporal,
+                                   CopiaLiquidaciones::MesesDelRango);
+        copiaMs += msProcesador() - inicio;
+        inicio = msProcesador();
         GenerarLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+        generacionMs += msProcesador() - inicio;
         BorrarLiquidacionesTemporal(oficina.db());
-        proyeccionMs += static_cast<double>(reloj.nsecsElapsed()) / 1e6;
-        reloj.restart();
+        inicio = msProcesador();
+        benchmark::DoNotOptimize(ProyectarLiquidacionesReporte(oficina.db(), kDesde, kHasta).size());
+        memoriaMs += msProcesador() - inicio;
+        inicio = msProcesador();
         double suma = 0;
         oficina.db().recorrer(QStringLiteral("SELECT idcontrato, mes_pago, MIN(id), SUM(monto_pagado) FROM liquidaciones"
                                              " WHERE mes_pago >= :d AND mes_pago <= :h GROUP BY idcontrato, mes_pago"),
                               {{QStringLiteral(":d"), kDesde}, {QStringLiteral(":h"), kHasta}},
                               [&suma](const QSqlQuery &q) { suma += q.value(3).toDouble(); });
         benchmark::DoNotOptimize(suma);
-        consultaMs += static_cast<double>(reloj.nsecsElapsed()) / 1e6;
+        consultaMs += msProcesador() - inicio;
     }
-    estado.counters["proyeccion_ms"] = proyeccionMs / static_cast<double>(estado.iterations());
-    estado.counters["consulta_ms"] = consultaMs / static_cast<double>(estado.iterations());
-    estado.counters["veces"] = proyeccionMs / consultaMs;
+    const auto n = static_cast<double>(estado.iterations());
+    estado.counters["copia_ms"] = copiaMs / n;
+    estado.counters["generacion_ms"] = generacionMs / n;
+    estado.counters["consulta_ms"] = consultaMs / n;
+    estado.counters["en_memoria_ms"] = memoriaMs / n;
+    estado.counters["veces"] = (copiaMs + generacionMs) / consultaMs;
 }
 
 FiltroCaja caja(const char *desde, const char *hasta)

@@ -96,10 +96,10 @@ std::unique_ptr<ReporteListado> ListadoContratos::informe(EncabezadoInforme enca
 {
     encabezado.titulo = kTitulo;
     auto listado = std::make_unique<ListadoTabular>(std::vector<ColumnaInforme>{
-        {QStringLiteral("Inmueble / Carpeta"), 50},
-        {QStringLiteral("Inquilinos / Telefono"), 50},
-        {QStringLiteral("Propietarios / Telefono"), 50},
-        {QStringLiteral("Fecha Inicio / Fin"), 22, Qt::AlignHCenter},
+        {QStringLiteral("Inmueble / Carpeta"), 48},
+        {QStringLiteral("Inquilinos / Telefono"), 48},
+        {QStringLiteral("Propietarios / Telefono"), 48},
+        {QStringLiteral("Fecha Inicio / Fin"), 28, Qt::AlignHCenter},
         {QStringLiteral("Comisión"), 18, Qt::AlignRight}});
     for (const ContratoListado &c : m_contratos)
         listado->agregarFila({c.inmueble + QLatin1Char('\n') + c.carpetaCodigoInterno,

@@ -237,7 +237,8 @@ ReporteAlquileres ReporteAlquileres::generar(BaseDatos &db, TipoReporteAlquilere
         // Months not settled yet, and the rest of partly paid ones, count as owed.
         BorrarLiquidacionesTemporal(db);
         try {
-            CrearLiquidacionesTemporal(db, parametros.fechainicio, parametros.fechafin);
+            CrearLiquidacionesTemporal(db, parametros.fechainicio, parametros.fechafin, kTablaLiquidacionesTemporal,
+                                       CopiaLiquidaciones::MesesDelRango);
             GenerarLiquidacionesTemporal(db, parametros.fechainicio, parametros.fechafin, kTablaLiquidacionesTemporal,
                                          progreso);
             reporte.leer(db, kTablaLiquidacionesTemporal);
@@ -393,18 +394,19 @@ std::vector<ColumnaInforme> columnasDevengados()
     const auto monto = [](const char *titulo, double ancho) {
         return ColumnaInforme{QString::fromUtf8(titulo), ancho, Qt::AlignRight};
     };
-    return {{QStringLiteral("Carpeta"), 14},
-            {QStringLiteral("Inmueble / Propietario"), 46},
-            {QStringLiteral("Inquilino / Teléfono"), 40},
-            {QStringLiteral("Mes / Cuota"), 17, Qt::AlignHCenter},
-            monto("Monto Total", 34),
-            monto("Pagado", 20),
-            monto("Debe", 20),
-            {QStringLiteral("Fac."), 7, Qt::AlignHCenter},
+    // The total's column also holds the desglose below it.
+    return {{QStringLiteral("Carpeta"), 12},
+            {QStringLiteral("Inmueble / Propietario"), 44},
+            {QStringLiteral("Inquilino / Teléfono"), 34},
+            {QStringLiteral("Mes / Cuota"), 20, Qt::AlignHCenter},
+            monto("Monto Total", 46),
+            monto("Pagado", 22),
+            monto("Debe", 22),
+            {QStringLiteral("Fac."), 9, Qt::AlignHCenter},
             monto("Neto", 20),
             monto("IVA", 18),
             monto("Honorarios", 20),
-            monto("Liq. al\nPropietario", 30)};
+            monto("Liq. al\nPropietario", 34)};
 }
 
 std::vector<ColumnaInforme> columnasPendientes()

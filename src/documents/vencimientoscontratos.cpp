@@ -48,10 +48,10 @@ std::unique_ptr<ReporteListado> VencimientosContratos::informe(EncabezadoInforme
 {
     encabezado.titulo = kTitulo;
     auto listado = std::make_unique<ListadoTabular>(std::vector<ColumnaInforme>{
-        {QStringLiteral("Inmueble / Carpeta"), 60},
-        {QStringLiteral("Inquilinos / Telefono"), 50},
-        {QStringLiteral("Propietarios / Telefono"), 50},
-        {QStringLiteral("Fecha de Vencimiento"), 30, Qt::AlignHCenter}});
+        {QStringLiteral("Inmueble / Carpeta"), 56},
+        {QStringLiteral("Inquilinos / Telefono"), 48},
+        {QStringLiteral("Propietarios / Telefono"), 48},
+        {QStringLiteral("Fecha de Vencimiento"), 38, Qt::AlignHCenter}});
     for (const ContratoPorVencer &c : m_contratos)
         listado->agregarFila({c.inmueble + QLatin1Char('\n') + c.codigo_interno,
                               c.inquilino + QLatin1Char('\n') + c.telefono_inquilino,

@@ -96,7 +96,9 @@ TEST_F(ListadosTest, VencimientosSinRescindidos)
         EXPECT_EQ(carpetas, c.carpetas);
     }
     const VencimientosContratos v = VencimientosContratos::cargar(oficina.db(), "20240401", "20240531");
-    const QStringList textos = textosDe(v.informe(EncabezadoInforme{})->documento());
+    const auto reporte = v.informe(EncabezadoInforme{});
+    prueba::guardarPdf(reporte->documento(), QStringLiteral("vencimientos"));
+    const QStringList textos = textosDe(reporte->documento());
     EXPECT_TRUE(textos.contains(QStringLiteral("Contratos Proximos a Vencer")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Íñigo Peña\n15-5555-0001")));
     EXPECT_TRUE(textos.contains(QStringLiteral("10/05/2024")));

@@ -31,6 +31,12 @@ ImpresionesReportes::ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, 
 {
 }
 
+ImpresionesReportes::ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, QWidget *padre)
+    : m_modulo(modulo), m_avisador(avisador)
+{
+    m_opciones.padre = padre;
+}
+
 void ImpresionesReportes::mostrar(const Documento &documento, const TablaLista *tabla)
 {
     TFVistaPrevia vista(documento, m_opciones.padre, &m_avisador);

@@ -38,6 +38,8 @@ public:
     };
 
     ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, Opciones opciones);
+    // Over padre, its windows run modally, without record pickers.
+    ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, QWidget *padre);
 
     // "Alquileres Devengados": the currency when the contracts use several,
     // the range with filters and order, the audit line, the report.

@@ -209,7 +209,7 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
         if (m_opciones.imprimirFicha)
             m_opciones.imprimirFicha();
         else
-            ImpresionesReportes(m_modulo, *m_avisador, {this}).fichaInmueble();
+            ImpresionesReportes(m_modulo, *m_avisador, this).fichaInmueble();
     });
     agregarBoton(QStringLiteral("importar"), QStringLiteral("Importar de otro Inmueble"));
     ConectarAccion(boton(QStringLiteral("importar")), &QPushButton::clicked, this, *m_avisador, &TFInmueble::importar);

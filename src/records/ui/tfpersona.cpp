@@ -242,7 +242,7 @@ void TFPersona::imprimir()
     if (m_opciones.imprimirFicha)
         m_opciones.imprimirFicha(persona);
     else
-        ImpresionesReportes(m_modulo, *m_avisador, {this}).fichaPersona(&persona);
+        ImpresionesReportes(m_modulo, *m_avisador, this).fichaPersona(&persona);
 }
 
 bool TFPersona::editar(QWidget *padre, TDModule1 &modulo, EditorPersona::Modo modo, int idtipopersona,
