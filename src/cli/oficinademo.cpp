@@ -6,6 +6,8 @@
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/reloj.h"
+#include "documents/membretes.h"
+#include "documents/plantillasrecibo.h"
 #include "records/cuit.h"
 #include "records/editorcontrato.h"
 #include "records/inmuebles.h"
@@ -227,7 +229,25 @@ void guardarContratos(TDModule1 &modulo, const std::vector<qint64> &personas, co
     }
 }
 
+const QString kNombreDemo = QStringLiteral("Inmobiliaria Demo Palermo");
+const QString kLocalidadDemo = QStringLiteral("Capital Federal");
+
+// The letterhead of the office's receipts and listings: its name, address and ways to reach it.
+const QString kMembreteDemo = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss Arial;}}"
+    "\\pard\\qc\\b\\f0\\fs32 Inmobiliaria Demo Palermo\\b0\\par"
+    "\\pard\\qc\\fs18 Av. Santa Fe 3850 - C1425BHN Capital Federal\\par"
+    "\\pard\\qc\\fs18 Tel. 11 4831-2200 - contacto@demopalermo.com.ar\\par}");
+
 }  // namespace
+
+void configurarRecibosDemo(const ConfiguracionLocal &config)
+{
+    config.fijarTexto(claveini::NombreEmpresa, kNombreDemo);
+    config.fijarTexto(claveini::Localidad, kLocalidadDemo);
+    for (const DescripcionPlantilla &d : DescripcionesPlantillas())
+        GuardarPlantilla(config, d.plantilla, TextoPrearmado(d.plantilla));
+}
 
 void cargarOficinaDemo(TDModule1 &modulo)
 {
@@ -236,15 +256,17 @@ void cargarOficinaDemo(TDModule1 &modulo)
     db.ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = :nombre, telefono_empresa = :telefono, "
                                "email_empresa = :email, localidad = :localidad, provincia = :provincia, pais = :pais, "
                                "moneda = 'Pesos', moneda_simbolo = '$'"),
-                {{QStringLiteral(":nombre"), QStringLiteral("Inmobiliaria Demo Palermo")},
+                {{QStringLiteral(":nombre"), kNombreDemo},
                  {QStringLiteral(":telefono"), QStringLiteral("11 4831-2200")},
                  {QStringLiteral(":email"), QStringLiteral("contacto@demopalermo.com.ar")},
-                 {QStringLiteral(":localidad"), QStringLiteral("Capital Federal")},
+                 {QStringLiteral(":localidad"), kLocalidadDemo},
                  {QStringLiteral(":provincia"), QStringLiteral("Buenos Aires")},
                  {QStringLiteral(":pais"), QStringLiteral("Argentina")}});
     // The office updates its rents by index, as its indexed contracts show.
     db.ejecutar(QStringLiteral("UPDATE configuracion_sistema SET valor = '1' "
                                "WHERE campo IN ('usa_icl_automatico', 'usa_indexacion')"));
+
+    Membretes(db, Cifrador::deLaOficina()).GuardarMembrete(Membretes::kGeneral, kMembreteDemo);
 
     const std::vector<qint64> personas = guardarPersonas(modulo);
     const std::vector<qint64> inmuebles = guardarInmuebles(modulo, personas);

@@ -3,6 +3,7 @@
 #include "cli/tenvoracli.h"
 #include "core/archivoini.h"
 #include "core/basedatos.h"
+#include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/esquema.h"
 #include "core/oficina.h"
@@ -58,6 +59,8 @@ QJsonObject crearOficina(bool conDemo)
     const ArchivoIni ini(Oficina::archivoIni());
     if (!QFile::exists(ini.ruta()))
         ini.escribirTexto(QStringLiteral("DB"), QStringLiteral("Path"), QString());
+    if (conDemo)
+        configurarRecibosDemo(ConfiguracionLocal(ini.ruta()));
 
     return QJsonObject{{QStringLiteral("oficina"), Oficina::carpeta()},
                        {QStringLiteral("base"), base},

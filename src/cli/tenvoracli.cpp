@@ -3,6 +3,7 @@
 #include "core/oficina.h"
 #include "core/reloj.h"
 #include "core/textoerror.h"
+#include "core/textos.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,6 +69,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosLiquidaciones(*this);
     registrarComandosInformes(*this);
     registrarComandosListas(*this);
+    registrarComandosRecibos(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)
@@ -126,10 +128,10 @@ int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStrea
         errores << QString::fromStdString(e.what()) << '\n' << ayuda();
         return 2;
     } catch (const ErrorRechazo &e) {
-        errores << QString::fromStdString(e.what()) << '\n';
+        errores << NormalizarSaltos(QString::fromStdString(e.what())) << '\n';
         return 1;
     } catch (const std::exception &e) {
-        errores << TextoError(e) << '\n';
+        errores << NormalizarSaltos(TextoError(e)) << '\n';
         return 1;
     }
 }

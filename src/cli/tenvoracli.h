@@ -77,6 +77,7 @@ void registrarComandosRegistros(TenvoraCli &cli);
 void registrarComandosLiquidaciones(TenvoraCli &cli);
 void registrarComandosInformes(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
+void registrarComandosRecibos(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);

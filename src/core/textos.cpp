@@ -63,6 +63,14 @@ void SepararTexto(const QString &separador, const QString &texto, QStringList *l
     lista->append(texto.split(separador));
 }
 
+QString NormalizarSaltos(const QString &texto)
+{
+    QString resultado = texto;
+    resultado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    resultado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return resultado;
+}
+
 QString NombreArchivoValido(const QString &texto)
 {
     QString resultado;

@@ -14,6 +14,9 @@ QString QuitarComaFinal(const QString &texto);
 // empty pieces and the last one included; nothing when lista is null or
 // either text is empty.
 void SepararTexto(const QString &separador, const QString &texto, QStringList *lista);
+// The system's texts break lines with "\r\n" or a lone "\r"; shown on a
+// screen or a terminal each becomes "\n".
+QString NormalizarSaltos(const QString &texto);
 // Removes \ / : * ? " < > | and turns blanks into underscores.
 QString NombreArchivoValido(const QString &texto);
 // "20123456789" -> "20-12345678-9"; any other length unchanged.

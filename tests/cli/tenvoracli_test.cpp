@@ -4,6 +4,8 @@
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/reloj.h"
+#include "documents/membretes.h"
+#include "documents/plantillasrecibo.h"
 #include "records/cargacontratos.h"
 #include "records/cuit.h"
 #include "records/editorcontrato.h"
@@ -74,7 +76,7 @@ TEST_F(TenvoraCliTest, ArgumentsThatAreNotUtf8AreRefusedBeforeAnythingRuns)
     Salida s;
     QTextStream out(&s.salida);
     QTextStream err(&s.errores);
-    s.estado = TenvoraCli().ejecutar(QList<QByteArray>{"crear-oficina", "--demo", QByteArray("Mar\xeda")}, out, err);
+    s.estado = TenvoraCli().ejecutar(QList<QByteArray>{"crear-oficina", "--demo", QByteArray("Mar\xed" "a")}, out, err);
     err.flush();
     EXPECT_EQ(s.estado, 1);
     EXPECT_TRUE(s.errores.startsWith("El argumento 3 no es un texto válido (UTF-8)")) << s.errores.toStdString();
@@ -191,6 +193,13 @@ TEST_F(TenvoraCliTest, DemoOfficeIsMadeThroughTheRecordsLayer)
     }
     EXPECT_EQ(ObtenerTotalAdicionalesInquilinoPorTasasFijas(db, obtenerContratoPorCodigo(db, "102")->id, 3),
               Monto::desdeEntero(95000));
+
+    // Its receipts come out whole: letterhead, town, and the pre-made text of every template.
+    const ConfiguracionLocal config;
+    EXPECT_TRUE(Membretes(db, Cifrador::deLaOficina()).GetMembrete(Membretes::kGeneral).contains("Inmobiliaria Demo Palermo"));
+    EXPECT_EQ(config.texto(claveini::Localidad), QStringLiteral("Capital Federal"));
+    for (const DescripcionPlantilla &d : DescripcionesPlantillas())
+        EXPECT_EQ(LeerPlantilla(config, d.plantilla), TextoPrearmado(d.plantilla)) << d.clave.clave;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/ui/avisadorventanas.h"
 
+#include "core/textos.h"
 #include "core/ui/pantalla.h"
 
 #include <QApplication>
@@ -10,10 +11,7 @@ namespace tenvora {
 
 QString AvisadorVentanas::normalizarSaltos(const QString &texto)
 {
-    QString resultado = texto;
-    resultado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    resultado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return resultado;
+    return NormalizarSaltos(texto);
 }
 
 int AvisadorVentanas::mostrar(QMessageBox::Icon icono, const QString &texto, const QString &titulo,

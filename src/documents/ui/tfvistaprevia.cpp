@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,8 +19,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tenvora {
@@ -42,17 +45,22 @@ TFVistaPrevia::TFVistaPrevia(const Documento &documento, QWidget *padre, Avisado
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 
     auto *barra = new QHBoxLayout;
-    m_primera = new QPushButton(QStringLiteral("|<"), this);
-    m_primera->setToolTip(QStringLiteral("Primera página"));
-    m_anterior = new QPushButton(QStringLiteral("<"), this);
-    m_anterior->setToolTip(QStringLiteral("Página anterior"));
+    // The page arrows are small tool buttons, so the captioned buttons keep
+    // their whole text on any screen.
+    auto flecha = [this](const QString &texto, const QString &ayuda) {
+        auto *boton = new QToolButton(this);
+        boton->setText(texto);
+        boton->setToolTip(ayuda);
+        boton->setMinimumWidth(34);
+        return boton;
+    };
+    m_primera = flecha(QStringLiteral("|<"), QStringLiteral("Primera página"));
+    m_anterior = flecha(QStringLiteral("<"), QStringLiteral("Página anterior"));
     m_numero = new QLabel(this);
     m_numero->setAlignment(Qt::AlignCenter);
     m_numero->setMinimumWidth(140);
-    m_siguiente = new QPushButton(QStringLiteral(">"), this);
-    m_siguiente->setToolTip(QStringLiteral("Página siguiente"));
-    m_ultima = new QPushButton(QStringLiteral(">|"), this);
-    m_ultima->setToolTip(QStringLiteral("Última página"));
+    m_siguiente = flecha(QStringLiteral(">"), QStringLiteral("Página siguiente"));
+    m_ultima = flecha(QStringLiteral(">|"), QStringLiteral("Última página"));
     m_zoomLista = new QComboBox(this);
     m_zoomLista->addItem(QStringLiteral("Ancho de página"));
     m_zoomLista->addItem(QStringLiteral("Página entera"));
@@ -61,8 +69,10 @@ TFVistaPrevia::TFVistaPrevia(const Documento &documento, QWidget *padre, Avisado
     auto *imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
     auto *exportar = new QPushButton(QStringLiteral("Exportar PDF"), this);
     auto *cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-    for (QPushButton *boton : {m_primera, m_anterior, m_siguiente, m_ultima, imprimir, exportar, cerrar})
+    for (QPushButton *boton : {imprimir, exportar, cerrar}) {
         boton->setAutoDefault(false);
+        boton->setMinimumWidth(boton->sizeHint().width());
+    }
 
     barra->addWidget(imprimir);
     barra->addWidget(exportar);
@@ -84,16 +94,21 @@ TFVistaPrevia::TFVistaPrevia(const Documento &documento, QWidget *padre, Avisado
     m_area->setBackgroundRole(QPalette::Dark);
     m_area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_area->setWidget(m_lienzo);
+    // The page follows the visible area's size, known only once the layout
+    // has placed it (a maximised window gets it after it is shown). A
+    // scroll bar that comes and goes would change that width again.
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_area->viewport()->installEventFilter(this);
 
     auto *disposicion = new QVBoxLayout(this);
     disposicion->addLayout(barra);
     disposicion->addWidget(m_area, 1);
     resize(900, 700);
 
-    ConectarAccion(m_primera, &QPushButton::clicked, this, *m_avisador, [this] { irAPagina(0); });
-    ConectarAccion(m_anterior, &QPushButton::clicked, this, *m_avisador, [this] { irAPagina(m_pagina - 1); });
-    ConectarAccion(m_siguiente, &QPushButton::clicked, this, *m_avisador, [this] { irAPagina(m_pagina + 1); });
-    ConectarAccion(m_ultima, &QPushButton::clicked, this, *m_avisador, [this] { irAPagina(cantidadPaginas() - 1); });
+    ConectarAccion(m_primera, &QToolButton::clicked, this, *m_avisador, [this] { irAPagina(0); });
+    ConectarAccion(m_anterior, &QToolButton::clicked, this, *m_avisador, [this] { irAPagina(m_pagina - 1); });
+    ConectarAccion(m_siguiente, &QToolButton::clicked, this, *m_avisador, [this] { irAPagina(m_pagina + 1); });
+    ConectarAccion(m_ultima, &QToolButton::clicked, this, *m_avisador, [this] { irAPagina(cantidadPaginas() - 1); });
     ConectarAccion(m_zoomLista, &QComboBox::activated, this, *m_avisador, [this](int indice) {
         if (indice == 0)
             fijarZoom(Zoom::AnchoPagina);
@@ -112,11 +127,18 @@ TFVistaPrevia::TFVistaPrevia(const Documento &documento, QWidget *padre, Avisado
 
 TFVistaPrevia::~TFVistaPrevia() = default;
 
-bool TFVistaPrevia::mostrar(const Documento &documento, QWidget *padre)
+bool TFVistaPrevia::mostrar(const Documento &documento, QWidget *padre, const std::function<int(QDialog &)> &ejecutar)
 {
     TFVistaPrevia vista(documento, padre);
+    // The free area of the screen first: without a window manager to
+    // maximise it (a bare X server) the window still fills the screen.
+    if (const QScreen *pantalla = padre ? padre->screen() : QGuiApplication::primaryScreen())
+        vista.setGeometry(pantalla->availableGeometry());
     vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
-    vista.exec();
+    if (ejecutar)
+        ejecutar(vista);
+    else
+        vista.exec();
     return vista.impreso();
 }
 
@@ -227,11 +249,11 @@ void TFVistaPrevia::exportar()
                                                                                   : archivo + QStringLiteral(".pdf"));
 }
 
-void TFVistaPrevia::resizeEvent(QResizeEvent *evento)
+bool TFVistaPrevia::eventFilter(QObject *objeto, QEvent *evento)
 {
-    QDialog::resizeEvent(evento);
-    if (m_zoom != Zoom::Porcentaje && m_lienzo)
+    if (objeto == m_area->viewport() && evento->type() == QEvent::Resize && m_zoom != Zoom::Porcentaje)
         dibujar();
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFVistaPrevia::permitirExportarCsv(std::function<bool(const QString &)> exportar)

@@ -11,6 +11,7 @@ class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 
 namespace tenvora {
 
@@ -30,8 +31,10 @@ public:
     explicit TFVistaPrevia(const Documento &documento, QWidget *padre = nullptr, Avisador *avisador = nullptr);
     ~TFVistaPrevia() override;
 
-    // Shows the preview maximised and modal; true when the user printed.
-    static bool mostrar(const Documento &documento, QWidget *padre = nullptr);
+    // Shows the preview maximised and modal (through ejecutar when given,
+    // as tests do); true when the user printed.
+    static bool mostrar(const Documento &documento, QWidget *padre = nullptr,
+                        const std::function<int(QDialog &)> &ejecutar = {});
 
     bool impreso() const { return m_impreso; }
     int paginaActual() const { return m_pagina; }  // from 0
@@ -51,7 +54,7 @@ public:
     bool exportarCsv(const QString &archivo);
 
 protected:
-    void resizeEvent(QResizeEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:
@@ -74,10 +77,10 @@ private:
     QLabel *m_lienzo = nullptr;
     QLabel *m_numero = nullptr;
     QComboBox *m_zoomLista = nullptr;
-    QPushButton *m_primera = nullptr;
-    QPushButton *m_anterior = nullptr;
-    QPushButton *m_siguiente = nullptr;
-    QPushButton *m_ultima = nullptr;
+    QToolButton *m_primera = nullptr;
+    QToolButton *m_anterior = nullptr;
+    QToolButton *m_siguiente = nullptr;
+    QToolButton *m_ultima = nullptr;
 };
 
 }  // namespace tenvora

@@ -24,6 +24,8 @@
 #include "records/ui/tfinmueble.h"
 #include "records/ui/tfpersona.h"
 #include "settlements/ui/conexionpagos.h"
+#include "settlements/ui/conexionrecibos.h"
+#include "settlements/ui/tfleyendadetalle.h"
 #include "settlements/ui/listarecibosemitidos.h"
 #include "settlements/ui/modelogrillaliquidaciones.h"
 #include "settlements/ui/panellineatemporal.h"
@@ -262,14 +264,8 @@ QWidget *TFDetalleContrato::construirSolapaDetalle()
     ConectarAccion(boton(QStringLiteral("Exportar Grilla")), &QPushButton::clicked, this, *m_avisador,
         &TFDetalleContrato::exportarGrilla);
     ConectarAccion(boton(QStringLiteral("Leyenda")), &QPushButton::clicked, this, *m_avisador, [this] {
-        m_avisador->informar(QStringLiteral(
-                                 "Mes en rojo: el mes adeuda parte de lo liquidado.\n"
-                                 "Mes en verde: se pagó de más.\n"
-                                 "Cuota gris: cuota 0 o anterior al comienzo del contrato.\n"
-                                 "I / P junto al mes: recibo de inquilino / propietario impreso.\n"
-                                 "Triángulo en el mes: la liquidación tiene notas.\n"
-                                 "Celdas de servicios: color según su estado (debe, presentado, entregado)."),
-                             QStringLiteral("Leyenda"));
+        TFLeyendaDetalle leyenda(m_config, this);
+        ejecutar(leyenda);
     });
     ConectarAccion(boton(QStringLiteral("Ir arriba")), &QPushButton::clicked, this, *m_avisador,
         [this] { m_solapa->grilla()->scrollToTop(); });
@@ -285,6 +281,7 @@ QWidget *TFDetalleContrato::construirSolapaDetalle()
     if (m_opciones.hoy.isValid())
         m_solapa->fijarHoy(m_opciones.hoy);
     ConectarPagos(*m_solapa, m_modulo, m_idcontrato);
+    ConectarRecibos(*m_solapa, m_modulo, m_config, m_idcontrato, {m_opciones.avisador, m_opciones.ejecutar, {}});
     // Every refill of the grid (a payment, an edit, a deletion) moves the time line's markers.
     ConectarAccion(m_solapa->modelo(), &QAbstractItemModel::modelReset, this, *m_avisador,
         &TFDetalleContrato::refrescarLineaTemporal);

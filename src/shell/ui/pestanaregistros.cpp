@@ -7,6 +7,7 @@
 #include "core/ui/accionguardada.h"
 #include "core/ui/archivocsv.h"
 #include "core/ui/avisadorventanas.h"
+#include "documents/ui/tfseleccionarliquidaciones.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
 #include "records/ui/mapainmueble.h"
@@ -193,7 +194,8 @@ void PestanaRegistros::crearMenu()
         pendiente(contactar, QStringLiteral("Envío WhatsApp - Teléfono 1"));
         pendiente(contactar, QStringLiteral("Envío WhatsApp - Teléfono 2"));
         if (tipo == ListaRegistros::Tipo::Propietarios)
-            pendiente(m_menu, QStringLiteral("Imprimir Recibos"));
+            ConectarAccion(m_menu->addAction(QStringLiteral("Imprimir Recibos")), &QAction::triggered, this,
+                           *m_avisador, &PestanaRegistros::imprimirRecibos);
         if (tipo == ListaRegistros::Tipo::Garantes)
             pendiente(m_menu, QStringLiteral("Ver Contratos Asignados"));
     }
@@ -215,6 +217,18 @@ void PestanaRegistros::actualizarMenu()
     accion(QStringLiteral("Exportar Datos"))->setEnabled(m_lista.cantidad() > 0);
     if (QAction *mapa = accion(QStringLiteral("Ver Inmueble en el Mapa")))
         mapa->setEnabled(hay && m_opciones.configuracion);
+    if (QAction *recibos = accion(QStringLiteral("Imprimir Recibos")))
+        recibos->setEnabled(hay && m_opciones.configuracion);
+}
+
+void PestanaRegistros::imprimirRecibos()
+{
+    const qint64 id = idSeleccionado();
+    if (id <= 0 || !m_opciones.configuracion)
+        return;
+    TFSeleccionarLiquidaciones ventana(m_modulo, *m_opciones.configuracion, id, this,
+                                       {m_avisador, [this](QDialog &d) { return ejecutar(d); }, {}});
+    ejecutar(ventana);
 }
 
 void PestanaRegistros::showEvent(QShowEvent *evento)

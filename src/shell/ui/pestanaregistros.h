@@ -36,7 +36,7 @@ public:
         EjecutarDialogo ejecutar;       // how the editors and the chooser run
         // The export's file name; a save dialog when empty. Empty answer: nothing is written.
         std::function<QString()> pedirArchivo;
-        // For "Ver Inmueble en el Mapa"; the entry stays off without it.
+        // For "Ver Inmueble en el Mapa" and "Imprimir Recibos"; the entries stay off without it.
         const ConfiguracionLocal *configuracion = nullptr;
         // After a record was created, changed or deleted.
         std::function<void()> registrosCambiados;
@@ -70,6 +70,8 @@ public:
     void exportar();
     void seleccionarColumnas();
     void verEnMapa();
+    // "Imprimir Recibos" of an owner: his settlements still to hand over.
+    void imprimirRecibos();
 
     // The grid's layout as the header shows it, and back.
     DisenoGrilla diseno() const;

@@ -6,6 +6,8 @@
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
 #include "documents/ui/impresionesreportes.h"
+#include "documents/ui/tfemisionrecibosmes.h"
+#include "documents/ui/tffacturavacia.h"
 #include "records/ui/reportedeudorestasa.h"
 #include "records/ui/selectoresreporte.h"
 #include "records/ui/tfcontrato.h"
@@ -336,8 +338,14 @@ void TFPrincipal::crearMenus()
         i.proximosVencimientos(m_sesion.config.alarmaDiasVencimientoContrato());
     });
     QMenu *emision = reportes->addMenu(QStringLiteral("Emisión Recibos por mes"));
-    pendiente(emision, QStringLiteral("Para Inquilinos"));
-    pendiente(emision, QStringLiteral("Para Propietarios"));
+    for (const auto &[titulo, paraInquilino] : {std::pair{"Para Inquilinos", true}, std::pair{"Para Propietarios", false}}) {
+        ConectarAccion(emision->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, *m_avisador,
+                       [this, paraInquilino] {
+            TFEmisionRecibosMes emisionMes(m_sesion.modulo(), m_sesion.config, paraInquilino, this,
+                                           {m_avisador, m_opciones.ejecutarDialogo, {}});
+            ejecutarDialogo(emisionMes);
+        });
+    }
     reportes->addSeparator();
     QMenu *listados = reportes->addMenu(QStringLiteral("Listados"));
     for (const int tipo : {TPersona::Propietario, TPersona::Inquilino, TPersona::Garante}) {
@@ -363,7 +371,10 @@ void TFPrincipal::crearMenus()
     for (const int tipo : {TPersona::Propietario, TPersona::Inquilino})
         impresion(etiquetas, TituloTipoPersonas(tipo), [tipo](ImpresionesReportes &i) { i.etiquetas(tipo); });
     reportes->addSeparator();
-    pendiente(reportes, QStringLiteral("Recibo Vacio"));
+    ConectarAccion(reportes->addAction(QStringLiteral("Recibo Vacio")), &QAction::triggered, this, *m_avisador, [this] {
+        TFFacturaVacia factura(m_sesion.config, this, m_opciones.ejecutarDialogo);
+        ejecutarDialogo(factura);
+    });
 
     utilidades->addSeparator();
     pendiente(utilidades, QStringLiteral("Sincronizar"));

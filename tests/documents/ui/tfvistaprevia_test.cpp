@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,6 +90,31 @@ TEST_F(VistaPreviaTest, ZoomCambiaElTamanioDeLaPagina)
     EXPECT_NEAR(vista.escala(), 2 * vista.logicalDpiX() / 25.4, 0.01);
     vista.fijarZoom(TFVistaPrevia::Zoom::PaginaEntera);
     EXPECT_LT(vista.imagenActual().width(), 2 * ancho100);
+}
+
+// Opened as every receipt is, the window covers the screen's free area even
+// before a window manager maximises it (a bare X server has none), the page
+// fills the visible width at once and every button shows its whole caption,
+// even with the office's style sheet (padded buttons with a minimum width).
+TEST_F(VistaPreviaTest, AbreMaximizadaAlAnchoDePaginaConLosTitulosEnteros)
+{
+    qApp->setStyleSheet(QStringLiteral("QPushButton { padding: 6px 16px; min-width: 64px; }"));
+    int vistas = 0;
+    TFVistaPrevia::mostrar(*informe, nullptr, [&](QDialog &dialogo) {
+        ++vistas;
+        auto &vista = static_cast<TFVistaPrevia &>(dialogo);
+        EXPECT_EQ(vista.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        vista.show();
+        QCoreApplication::processEvents();
+        const QScrollArea *area = vista.findChild<QScrollArea *>();
+        EXPECT_GT(area->viewport()->width(), 600);
+        EXPECT_NEAR(vista.imagenActual().deviceIndependentSize().width(), area->viewport()->width() - 24, 2);
+        for (const QPushButton *b : vista.findChildren<QPushButton *>())
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        return QDialog::Accepted;
+    });
+    EXPECT_EQ(vistas, 1);
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(VistaPreviaTest, ImprimirAvisaAlQueLlama)

@@ -203,6 +203,39 @@ TEST_F(TFContratoTest, NewContractFilledThroughItsPickersAndSaved)
     EXPECT_EQ(ventanas, QStringList{"Tasa Contrato"});
 }
 
+TEST_F(TFContratoTest, EachPickerButtonFillsAndClearsItsOwnBox)
+{
+    struct Selector {
+        const char *caja;
+        int tipo;  // the kind of person its picker lists
+    };
+    const Selector selectores[] = {
+        {"inquilino1", TPersona::Inquilino}, {"inquilino2", TPersona::Inquilino}, {"garante1", TPersona::Garante},
+        {"garante2", TPersona::Garante},     {"garante3", TPersona::Garante},
+    };
+    for (const Selector &s : selectores) {
+        TFContrato ventana(modulo, config, contexto(), EditorContrato::Modo::Alta, 0, nullptr, opciones());
+        ventana.boton("otroInquilino")->click();
+        ventana.boton("otroGarante")->click();
+        ventana.boton("otroGarante")->click();
+        const QString caja = QLatin1String(s.caja);
+        personas[s.tipo] = {s.tipo == TPersona::Inquilino ? inquilina : garante2};
+        tiposPedidos.clear();
+        ventana.boton("elegir_" + caja)->click();
+        EXPECT_EQ(tiposPedidos, std::vector<int>{s.tipo}) << s.caja;
+        for (const Selector &otra : selectores) {
+            const QString esperado = &otra != &s                    ? QString()
+                                     : s.tipo == TPersona::Inquilino ? QStringLiteral("Sosa, Valeria")
+                                                                     : QStringLiteral("López, Ana María");
+            EXPECT_EQ(ventana.caja(QLatin1String(otra.caja))->text(), esperado) << s.caja << " → " << otra.caja;
+        }
+        if (QAbstractButton *quitar = ventana.boton("quitar_" + caja)) {
+            quitar->click();
+            EXPECT_EQ(ventana.caja(caja)->text(), QString()) << s.caja;
+        }
+    }
+}
+
 TEST_F(TFContratoTest, ValidationMessageKeepsTheWindowOpenWithWhatWasTyped)
 {
     TFContrato ventana(modulo, config, contexto(), EditorContrato::Modo::Alta, 0, nullptr, opciones());

@@ -161,6 +161,54 @@ TEST_F(TFNuevaLiquidacionTest, NuevoPagoSeVeSeEditaYSeGuarda)
     EXPECT_EQ(guardada.notasInquilinoManual, "Pagó con \"cheque\"\r\n" + QString(61, QLatin1Char('x')));
 }
 
+TEST_F(TFNuevaLiquidacionTest, CadaBotonAbreLoSuyo)
+{
+    // The items buttons open the list of their own side (1 tenant, 2 owner) and kind (1 additions, 2 discounts).
+    struct Items {
+        const char *boton;
+        int para;
+        int tipo;
+        const char *titulo;
+    };
+    const Items items[] = {{"items11", 1, 1, "Carga de Adicionales"},
+                           {"items12", 1, 2, "Carga de Descuentos"},
+                           {"items21", 2, 1, "Carga de Adicionales"},
+                           {"items22", 2, 2, "Carga de Descuentos"}};
+    ModeloNuevaLiquidacion m = modelo(idcontrato);
+    m.abrirNuevoPago();
+    TFNuevaLiquidacion &d = *abrir(std::move(m));
+    for (const Items &i : items) {
+        std::vector<std::pair<int, int>> abiertos;
+        QStringList titulos;
+        responder = [&](QDialog &dialogo) {
+            titulos << dialogo.windowTitle();
+            if (auto *lista = qobject_cast<TFAdicionalesDescuentos *>(&dialogo))
+                abiertos.emplace_back(lista->modelo().para(), lista->modelo().tipo());
+            return int(QDialog::Rejected);
+        };
+        hijo(d, i.boton)->click();
+        EXPECT_EQ(titulos, QStringList{QString::fromUtf8(i.titulo)}) << i.boton;
+        EXPECT_EQ(abiertos, (std::vector<std::pair<int, int>>{{i.para, i.tipo}})) << i.boton;
+    }
+
+    // The arrows copy the notes the way they point, once the user agrees.
+    avisos.respuestaPorDefecto = true;
+    struct Copia {
+        const char *boton;
+        Campo desde;
+        Campo hacia;
+    };
+    const Copia copias[] = {{"copiarAPropietario", Campo::NotasInquilino, Campo::NotasPropietario},
+                            {"copiarAInquilino", Campo::NotasPropietario, Campo::NotasInquilino}};
+    for (const Copia &c : copias) {
+        d.memo(c.desde)->setPlainText(QStringLiteral("nota de ") + QLatin1String(c.boton));
+        d.memo(c.hacia)->setPlainText(QString());
+        hijo(d, c.boton)->click();
+        EXPECT_TRUE(d.memo(c.hacia)->toPlainText().startsWith(QStringLiteral("nota de ") + QLatin1String(c.boton)))
+            << c.boton << ": " << d.memo(c.hacia)->toPlainText().toStdString();
+    }
+}
+
 TEST_F(TFNuevaLiquidacionTest, FechaNotasAnterioresYUnGuardadoQueNoConvierte)
 {
     const qint64 marzo = pagar(idcontrato, "202403", "1");

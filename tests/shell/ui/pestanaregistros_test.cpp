@@ -1,6 +1,7 @@
 #include "shell/ui/pestanaregistros.h"
 
 #include "core/archivoini.h"
+#include "core/configuracionlocal.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
 #include "records/ui/tfpersona.h"
@@ -108,13 +109,36 @@ TEST_F(PestanaRegistrosTest, SeCargaAlMostrarseYFiltraEnMemoria)
     EXPECT_EQ(p->vista()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
+TEST_F(PestanaRegistrosTest, ImprimirRecibosDelPropietarioElegido)
+{
+    ConfiguracionLocal configuracion(o.ruta(QStringLiteral("tenvora.ini")));
+    PestanaRegistros::Opciones opciones;
+    opciones.avisador = &o.avisador;
+    QStringList titulos;
+    opciones.ejecutar = [&titulos](QDialog &d) {
+        titulos << d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    opciones.configuracion = &configuracion;
+    PestanaRegistros p(o.modulo, Tipo::Propietarios, o.carpeta(), std::move(opciones));
+    p.setAttribute(Qt::WA_DontShowOnScreen);
+    p.show();
+    Q_EMIT p.menu()->aboutToShow();
+    EXPECT_FALSE(p.accion(QStringLiteral("Imprimir Recibos"))->isEnabled());  // nothing chosen
+    elegirFila(p, 0);
+    Q_EMIT p.menu()->aboutToShow();
+    ASSERT_TRUE(p.accion(QStringLiteral("Imprimir Recibos"))->isEnabled());
+    p.accion(QStringLiteral("Imprimir Recibos"))->trigger();
+    EXPECT_EQ(titulos, QStringList{"Seleccionar Liquidaciones"});
+}
+
 TEST_F(PestanaRegistrosTest, MenuEditarBorrarYExportar)
 {
     auto p = pestana(Tipo::Propietarios);
     QMenu *menu = p->menu();
     Q_EMIT menu->aboutToShow();
     EXPECT_FALSE(p->accion(QStringLiteral("Editar Datos Propietario"))->isEnabled());  // nothing chosen
-    for (const char *pendiente : {"Envío Email", "Envío WhatsApp - Teléfono 1", "Imprimir Recibos"}) {
+    for (const char *pendiente : {"Envío Email", "Envío WhatsApp - Teléfono 1"}) {
         ASSERT_NE(p->accion(QString::fromUtf8(pendiente)), nullptr) << pendiente;
         EXPECT_FALSE(p->accion(QString::fromUtf8(pendiente))->isEnabled()) << pendiente;
     }

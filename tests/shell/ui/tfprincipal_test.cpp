@@ -43,6 +43,20 @@ QAction *accion(const QMenu *menu, const QString &titulo)
     return nullptr;
 }
 
+// Every entry that runs something, as "Menu > Submenu > Entry", in menu order.
+void entradasFinales(QMenu *menu, const QString &ruta, QList<QPair<QString, QAction *>> &finales)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QString camino = ruta.isEmpty() ? a->text().trimmed() : ruta + QStringLiteral(" > ") + a->text();
+        if (a->menu())
+            entradasFinales(a->menu(), camino, finales);
+        else
+            finales.append({camino, a});
+    }
+}
+
 class TFPrincipalTest : public ::testing::Test {
 protected:
     TFPrincipalTest() { Reloj::fijarHoy(QDate(2025, 6, 2)); }
@@ -137,6 +151,14 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     EXPECT_TRUE(nuevoContrato->isEnabled());
     nuevoContrato->trigger();
     EXPECT_EQ(dialogos.last(), QStringLiteral("Nuevo Contrato"));
+
+    // The receipt windows of the reports menu.
+    QMenu *emision = submenu(reportes->actions(), "Emisión Recibos por mes");
+    EXPECT_EQ(entradas(emision), (QStringList{"Para Inquilinos", "Para Propietarios"}));
+    accion(emision, "Para Propietarios")->trigger();
+    EXPECT_EQ(dialogos.last(), QStringLiteral("Emision Recibos Mes"));
+    accion(reportes, "Recibo Vacio")->trigger();
+    EXPECT_EQ(dialogos.last(), QStringLiteral("Factura Vacia"));
 }
 
 // Each printout entry opens its window or says why there is nothing to show;
@@ -262,3 +284,69 @@ TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
 }
 
 }  // namespace
+
+TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
+{
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
+    auto ventana = crear();
+    // What each enabled entry opens (the titles of its dialogs in order) or says.
+    struct Efecto {
+        const char *entrada;
+        QStringList dialogos;
+        QString aviso;
+    };
+    const QString rangoDeudores = QStringLiteral("Selección Rango Período");
+    const auto deudores = [&](const char *tasa) {
+        return QStringList{rangoDeudores, QStringLiteral("Listado deudores %1 ( - )").arg(QString::fromUtf8(tasa))};
+    };
+    const QString reportesTasas = QStringLiteral("Utilidades > Impresiones / Reportes > Impuestos / Servicios > ");
+    const std::vector<Efecto> efectos = {
+        {"Contratos > Nuevo Contrato", {"Nuevo Contrato"}, {}},
+        {"Inmuebles > Nuevo Inmueble", {"Inmuebles"}, {}},
+        {"Personas > Nuevo Propietario", {"Alta Propietario"}, {}},
+        {"Personas > Nuevo Inquilino", {"Alta Inquilino"}, {}},
+        {"Personas > Nuevo Garante", {"Alta Garante"}, {}},
+        {"Utilidades > Impresiones / Reportes > Emisión Recibos por mes > Para Inquilinos", {"Emision Recibos Mes"}, {}},
+        {"Utilidades > Impresiones / Reportes > Emisión Recibos por mes > Para Propietarios", {"Emision Recibos Mes"}, {}},
+        {"Utilidades > Impresiones / Reportes > Recibo Vacio", {"Factura Vacia"}, {}},
+        {"Deudores ABL", deudores("ABL"), {}},
+        {"Deudores Agua", deudores("Agua"), {}},
+        {"Deudores Luz", deudores("Luz"), {}},
+        {"Deudores Gas", deudores("Gas"), {}},
+        {"Deudores Teléfono", deudores("Teléfono"), {}},
+        {"Deudores Expensas", deudores("Expensas"), {}},
+        {"Deudores Rentas", deudores("Rentas"), {}},
+        {"Deudores Tasa 8", deudores("Tasa 8"), {}},
+        {"Deudores Tasa 9", deudores("Tasa 9"), {}},
+        {"Deudores Tasa 10", deudores("Tasa 10"), {}},
+        {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
+        {"Ayuda > Introducción al Tenvora", {"Introducción al Tenvora"}, {}},
+        {"Ayuda > Preguntas Frecuentes",
+         {},
+         "No se pudo abrir el navegador. Visite: https://www.tenvora.com.ar/preguntas-frecuentes"},
+        {"Ayuda > Soporte técnico", {"Soporte técnico"}, {}},
+        {"Ayuda > Acerca De", {"Acerca de Tenvora"}, {}},
+    };
+
+    QList<QPair<QString, QAction *>> finales;
+    for (QAction *a : ventana->menuBar()->actions())
+        entradasFinales(a->menu(), a->text().trimmed(), finales);
+    QStringList probadas;
+    for (const auto &[camino, accion] : finales) {
+        if (!accion->isEnabled() || camino == QStringLiteral("Archivo > Salir"))
+            continue;
+        const QString nombre = camino.startsWith(reportesTasas) ? camino.mid(reportesTasas.size()) : camino;
+        const auto efecto = std::find_if(efectos.begin(), efectos.end(),
+                                         [&](const Efecto &e) { return nombre == QString::fromUtf8(e.entrada); });
+        ASSERT_NE(efecto, efectos.end()) << "entrada sin efecto esperado: " << camino.toStdString();
+        dialogos.clear();
+        const qsizetype avisosAntes = o.avisador.textos().size();
+        accion->trigger();
+        EXPECT_EQ(dialogos, efecto->dialogos) << camino.toStdString();
+        EXPECT_EQ(o.avisador.textos().mid(avisosAntes),
+                  efecto->aviso.isEmpty() ? QStringList{} : QStringList{efecto->aviso})
+            << camino.toStdString();
+        probadas << nombre;
+    }
+    EXPECT_EQ(probadas.size(), qsizetype(efectos.size()));  // no row of the table is left untried
+}

@@ -41,7 +41,9 @@ qint64 DatosPrueba::persona(const PersonaPrueba &p)
                                              {QStringLiteral("telefono_1"), texto(p.telefono)},
                                              {QStringLiteral("email"), texto(p.email)},
                                              {QStringLiteral("fecha_cumpleanos"), texto(p.cumpleanos)},
-                                             {QStringLiteral("condicion_iva"), texto(p.condicionIva)}});
+                                             {QStringLiteral("condicion_iva"), texto(p.condicionIva)},
+                                             {QStringLiteral("direccion"), texto(p.direccion)},
+                                             {QStringLiteral("ciudad"), texto(p.ciudad)}});
 }
 
 qint64 DatosPrueba::campo(int tipo, const QString &nombre)
@@ -82,6 +84,8 @@ qint64 DatosPrueba::contrato(const ContratoPrueba &c, int alquiler, int cuotas)
                                                      {QStringLiteral("idgarante1"), id(c.garante1)},
                                                      {QStringLiteral("idgarante2"), id(c.garante2)},
                                                      {QStringLiteral("usa_icl"), c.usaIcl},
+                                                     {QStringLiteral("tipo_recibo_inquilino"), c.tipoReciboInquilino},
+                                                     {QStringLiteral("tipo_recibo_propietario"), c.tipoReciboPropietario},
                                     {QStringLiteral("fecha_comienzo"), texto(c.comienzo)},
                                     {QStringLiteral("fecha_vencimiento"), texto(c.vencimiento)},
                                     {QStringLiteral("fecha_resicion"), texto(c.resicion)},

@@ -25,6 +25,8 @@ struct PersonaPrueba {
     QString email;
     QString cumpleanos;  // yyyymmdd
     QString condicionIva;
+    QString direccion;
+    QString ciudad;
 };
 
 struct InmueblePrueba {
@@ -61,6 +63,8 @@ struct ContratoPrueba {
     bool pagoAsegurado = false;
     QString simbolo = QStringLiteral("$");
     int usaIcl = 0;  // stored index code, 0 for none
+    qint32 tipoReciboInquilino = 0;   // stored codes, 0 as an old row has them
+    qint32 tipoReciboPropietario = 0;
 };
 
 inline Monto monto(const char *texto)
