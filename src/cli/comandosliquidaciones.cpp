@@ -1,5 +1,6 @@
 #include "cli/tenvoracli.h"
 
+#include "cli/conmodulo.h"
 #include "core/avisador.h"
 #include "core/basedatos.h"
 #include "core/configuracionlocal.h"
@@ -187,22 +188,6 @@ void proyeccion(BaseDatos &db, const QString &desde, const QString &hasta, const
                 {{QStringLiteral(":desde"), desde}, {QStringLiteral(":hasta"), hasta}},
                 [&](const QSqlQuery &q) { emitir(escritor.fila(q)); });
     BorrarLiquidacionesTemporal(db, kTablaProyeccion);
-}
-
-// Runs a command on the office's data module; a date or amount that cannot
-// be read is refused with its message.
-template <typename Funcion>
-QJsonValue conModulo(Funcion funcion)
-{
-    TDModule1 modulo;
-    QString error;
-    if (!modulo.abrir(Oficina::archivoIni(), &error))
-        throw ErrorRechazo(error);
-    try {
-        return QJsonValue(funcion(modulo));
-    } catch (const ErrorConversion &e) {
-        throw ErrorRechazo(e.mensaje());
-    }
 }
 
 // The same on the office's database.
