@@ -1,5 +1,7 @@
 #include "cli/tenvoracli.h"
 
+#include "cli/enlaoficina.h"
+
 #include "core/reloj.h"
 #include "indexation/calculadoraindexacion.h"
 #include "indexation/contratosindexables.h"

@@ -1,12 +1,11 @@
-#include "cli/tenvoracli.h"
+#include "cli/enlaoficina.h"
 
-#include "core/dmodule1.h"
-#include "core/errorconversion.h"
+#include "core/configuracionlocal.h"
+#include "core/exportacioncsv.h"
 #include "core/fechas.h"
 #include "core/moneda.h"
-#include "core/configuracionlocal.h"
-#include "core/oficina.h"
 #include "core/reloj.h"
+#include "documents/encabezadooficina.h"
 #include "documents/etiquetaspersonas.h"
 #include "documents/exportadorpdf.h"
 #include "documents/listadocontratos.h"
@@ -20,7 +19,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace tenvora {
 
@@ -43,14 +41,6 @@ int palabra(const QString &texto, const QString &que, const QStringList &palabra
         if (palabras.at(i).compare(texto, Qt::CaseInsensitive) == 0)
             return i;
     throw ErrorUso(QStringLiteral("%1 debe ser %2: \"%3\".").arg(que, palabras.join(QLatin1Char('|')), texto));
-}
-
-QString periodo(const QString &texto, const QString &opcion)
-{
-    static const QRegularExpression forma(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-    if (!forma.match(texto).hasMatch())
-        throw ErrorUso(QStringLiteral("%1 debe tener el formato aaaamm: \"%2\".").arg(opcion, texto));
-    return texto;
 }
 
 // A display date from the command line, as yyyymmdd.
@@ -92,10 +82,17 @@ void escribirPdf(const Documento &documento, const QString &archivo)
         throw ErrorRechazo(error);
 }
 
-void escribirCsv(const InformeTabular &informe, const QString &archivo)
+void escribirCsv(const TablaLista &tabla, const QString &archivo)
 {
-    if (!archivo.isEmpty() && !informe.exportarCsv(archivo))
-        throw ErrorRechazo(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+    if (!archivo.isEmpty() && !ExportarListaCSV(tabla, archivo))
+        throw ErrorRechazo(TextoNoSePudoEscribir(archivo));
+}
+
+// A listing's rows answered with its PDF and CSV copies written.
+void escribirListado(const ReporteListado &reporte, const QString &pdf, const QString &csv)
+{
+    escribirPdf(reporte.documento(), pdf);
+    escribirCsv(reporte.tabla(), csv);
 }
 
 // Reports --------------------------------------------------------------------
@@ -115,8 +112,8 @@ PedidoReporte pedidoReporte(QStringList argumentos)
     p.pdf = pdf;
     p.csv = csv;
     ParametrosReporte &r = p.parametros;
-    r.fechainicio = periodo(tomarValor(argumentos, QStringLiteral("--desde")), QStringLiteral("--desde"));
-    r.fechafin = periodo(tomarValor(argumentos, QStringLiteral("--hasta")), QStringLiteral("--hasta"));
+    r.fechainicio = periodoArgumento(tomarValor(argumentos, QStringLiteral("--desde")), QStringLiteral("--desde"));
+    r.fechafin = periodoArgumento(tomarValor(argumentos, QStringLiteral("--hasta")), QStringLiteral("--hasta"));
     for (const QString &id : tomarValor(argumentos, QStringLiteral("--inmuebles")).split(QLatin1Char(','), Qt::SkipEmptyParts))
         r.lista_idinmuebles << entero(id, QStringLiteral("--inmuebles"));
     const QString propietario = tomarValor(argumentos, QStringLiteral("--propietario"));
@@ -148,7 +145,6 @@ PedidoReporte pedidoReporte(QStringList argumentos)
 QJsonObject filaReporte(const FilaReporteAlquileres &f, bool pendientes)
 {
     QJsonObject o{{QStringLiteral("carpeta"), f.codigo_interno},
-                  {QStringLiteral("codigoInterno"), f.codigo_interno_2},
                   {QStringLiteral("inmueble"), f.direccion()},
                   {QStringLiteral("propietario"), f.nombre_propietario},
                   {QStringLiteral("inquilino"), f.nombre_inquilino},
@@ -168,7 +164,6 @@ QJsonObject filaReporte(const FilaReporteAlquileres &f, bool pendientes)
     o.insert(QStringLiteral("iva"), importe(f.impuesto));
     o.insert(QStringLiteral("honorarios"), importe(f.comision));
     o.insert(QStringLiteral("liquidacionPropietario"), importe(f.liquidacion_propietario));
-    o.insert(QStringLiteral("desglosePropietario"), f.conDesglosePropietario() ? f.desglose_propietario() : QString());
     return o;
 }
 
@@ -177,8 +172,9 @@ QJsonObject reporte(TDModule1 &modulo, PedidoReporte p)
     BaseDatos &db = modulo.db();
     if (!p.parametros.moneda && GetCantidadMonedasEnUso(db) > 1)
         throw ErrorRechazo(QStringLiteral("Los contratos usan más de una moneda: indique --moneda."));
-    modulo.NuevaAccionHistorial(TextoHistorialReporte(p.parametros.fechainicio, p.parametros.fechafin));
+    // A range the report refuses leaves no audit line.
     const ReporteAlquileres r = ReporteAlquileres::generar(db, p.tipo, p.parametros);
+    modulo.NuevaAccionHistorial(TextoHistorialReporte(p.parametros.fechainicio, p.parametros.fechafin));
     const bool pendientes = p.tipo == TipoReporteAlquileres::PendientesPropietario;
     QJsonArray filas;
     for (const FilaReporteAlquileres &f : r.filas())
@@ -191,7 +187,6 @@ QJsonObject reporte(TDModule1 &modulo, PedidoReporte p)
         totales.insert(QStringLiteral("debe"), importe(t.debe));
         totales.insert(QStringLiteral("neto"), importe(t.neto));
         totales.insert(QStringLiteral("iva"), importe(t.iva));
-        totales.insert(QStringLiteral("liquidacionPropietario"), importe(t.liquidacionPropietario));
     }
     QJsonObject respuesta{{QStringLiteral("titulo"), r.titulo()},
                           {QStringLiteral("filas"), filas},
@@ -200,9 +195,8 @@ QJsonObject reporte(TDModule1 &modulo, PedidoReporte p)
         respuesta.insert(QStringLiteral("mensaje"), r.mensajeSinResultados());
         return respuesta;
     }
-    const InformeTabular informe(r.informe(EncabezadoInformeOficina(db, r.titulo())), r.tabla());
-    escribirPdf(informe, p.pdf);
-    escribirCsv(informe, p.csv);
+    escribirPdf(*r.informe(EncabezadoImpresoDeLaOficina(db, {})), p.pdf);
+    escribirCsv(r.tabla(), p.csv);
     return respuesta;
 }
 
@@ -211,7 +205,8 @@ QJsonObject reporte(TDModule1 &modulo, PedidoReporte p)
 QJsonArray vencimientos(BaseDatos &db, const QString &desde, const QString &hasta)
 {
     QJsonArray filas;
-    for (const ContratoPorVencer &c : VencimientosContratos::cargar(db, desde, hasta).contratos())
+    const VencimientosContratos vencimientos = VencimientosContratos::cargar(db, desde, hasta);
+    for (const ContratoPorVencer &c : vencimientos.contratos())
         filas.append(QJsonObject{{QStringLiteral("idcontrato"), c.idcontrato},
                                  {QStringLiteral("carpeta"), c.codigo_interno},
                                  {QStringLiteral("fechaVencimiento"), FechaDDMMAAAA(c.fecha_vencimiento)},
@@ -327,9 +322,7 @@ QJsonObject listadoPersonas(BaseDatos &db, int tipo, bool activos, const QString
         respuesta.insert(QStringLiteral("mensaje"), kNoHayInformacion);
         return respuesta;
     }
-    const std::unique_ptr<InformeTabular> informe = listado.informe(EncabezadoInformeOficina(db, listado.titulo()));
-    escribirPdf(*informe, pdf);
-    escribirCsv(*informe, csv);
+    escribirListado(*listado.informe(EncabezadoImpresoDeLaOficina(db, {})), pdf, csv);
     return respuesta;
 }
 
@@ -360,10 +353,7 @@ QJsonObject listadoContratos(BaseDatos &db, bool activos, const QString &pdf, co
         respuesta.insert(QStringLiteral("mensaje"), kNoHayInformacion);
         return respuesta;
     }
-    const std::unique_ptr<InformeTabular> informe =
-        listado.informe(EncabezadoInformeOficina(db, ListadoContratos::kTitulo));
-    escribirPdf(*informe, pdf);
-    escribirCsv(*informe, csv);
+    escribirListado(*listado.informe(EncabezadoImpresoDeLaOficina(db, {})), pdf, csv);
     return respuesta;
 }
 
@@ -402,7 +392,7 @@ void registrarComandosInformes(TenvoraCli &cli)
                         hasta.isEmpty()
                             ? hoy.addDays(ConfiguracionLocal().alarmaDiasVencimientoContrato()).toString(QStringLiteral("yyyyMMdd"))
                             : fecha(hasta, QStringLiteral("--hasta"));
-                    return conModulo([&](TDModule1 &modulo) { return vencimientos(modulo.db(), inicio, fin); });
+                    return enLaOficina([&](BaseDatos &db) { return vencimientos(db, inicio, fin); });
                 });
     cli.agregar(QStringLiteral("caja"),
                 QStringLiteral("caja [--desde dd/mm/aaaa] [--hasta dd/mm/aaaa] [--periodo ") +
@@ -424,7 +414,7 @@ void registrarComandosInformes(TenvoraCli &cli)
                             fecha(texto, QString::fromLatin1(opcion));
                     if (!p.periodo.isEmpty())
                         palabra(p.periodo, QStringLiteral("--periodo"), periodosCaja());
-                    return conModulo([&](TDModule1 &modulo) { return caja(modulo.db(), p); });
+                    return enLaOficina([&](BaseDatos &db) { return caja(db, p); });
                 });
     cli.agregar(QStringLiteral("listado"),
                 QStringLiteral("listado propietarios|inquilinos|garantes|contratos [--activos] [--pdf F] [--csv F]"),
@@ -437,9 +427,9 @@ void registrarComandosInformes(TenvoraCli &cli)
                     const int que = palabra(argumentos.first(), QStringLiteral("El listado"),
                                             {QStringLiteral("propietarios"), QStringLiteral("inquilinos"),
                                              QStringLiteral("garantes"), QStringLiteral("contratos")});
-                    return conModulo([&](TDModule1 &modulo) {
-                        return que == 3 ? listadoContratos(modulo.db(), activos, pdf, csv)
-                                        : listadoPersonas(modulo.db(), que + 1, activos, pdf, csv);
+                    return enLaOficina([&](BaseDatos &db) {
+                        return que == 3 ? listadoContratos(db, activos, pdf, csv)
+                                        : listadoPersonas(db, que + 1, activos, pdf, csv);
                     });
                 });
     cli.agregar(QStringLiteral("etiquetas"), QStringLiteral("etiquetas propietarios|inquilinos --pdf F"),
@@ -447,9 +437,9 @@ void registrarComandosInformes(TenvoraCli &cli)
                     const QString pdf = tomarValor(argumentos, QStringLiteral("--pdf"));
                     if (argumentos.size() != 1 || pdf.isEmpty())
                         throw ErrorUso(QStringLiteral("etiquetas necesita propietarios o inquilinos y --pdf."));
-                    const int tipo = 1 + palabra(argumentos.first(), QStringLiteral("Las etiquetas"),
+                    const int tipo = 1 + palabra(argumentos.first(), QStringLiteral("El tipo de etiquetas"),
                                                  {QStringLiteral("propietarios"), QStringLiteral("inquilinos")});
-                    return conModulo([&](TDModule1 &modulo) { return etiquetas(modulo.db(), tipo, pdf); });
+                    return enLaOficina([&](BaseDatos &db) { return etiquetas(db, tipo, pdf); });
                 });
 }
 

@@ -1,4 +1,4 @@
-#include "cli/tenvoracli.h"
+#include "cli/enlaoficina.h"
 
 #include "core/avisador.h"
 #include "core/basedatos.h"
@@ -18,7 +18,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -34,12 +33,6 @@ double importeJson(Monto monto)
     return monto.redondeado(2).aDouble();
 }
 
-QString periodo(const QString &texto)
-{
-    static const QRegularExpression forma(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-    if (!forma.match(texto).hasMatch())
-        throw ErrorUso(QStringLiteral("El período debe tener el formato aaaamm: \"%1\".").arg(texto));
-    return texto;
 }
 
 TContrato contrato(BaseDatos &db, qint64 idcontrato)
@@ -290,7 +283,7 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
         if (argumentos.size() != 2)
             throw ErrorUso(QStringLiteral("mes necesita el número de contrato y el período."));
         const qint64 id = idContrato(argumentos[0]);
-        const QString p = periodo(argumentos[1]);
+        const QString p = periodoArgumento(argumentos[1]);
         return enLaOficina([&](BaseDatos &db) { return mes(db, id, p); });
     });
     cli.agregar(QStringLiteral("saldo"), QStringLiteral("saldo <idcontrato>"), [](QStringList argumentos) {
@@ -303,8 +296,8 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                 [](QStringList argumentos) {
                     if (argumentos.size() != 2)
                         throw ErrorUso(QStringLiteral("proyeccion necesita los períodos desde y hasta."));
-                    const QString desde = periodo(argumentos[0]);
-                    const QString hasta = periodo(argumentos[1]);
+                    const QString desde = periodoArgumento(argumentos[0]);
+                    const QString hasta = periodoArgumento(argumentos[1]);
                     if (desde > hasta)
                         throw ErrorUso(TextoRangoPeriodosInvertido());
                     // Decades of rows are written as they are read.
@@ -336,7 +329,7 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     if (argumentos.size() != 2 || !conPagado)
                         throw ErrorUso(QStringLiteral("liquidar necesita el número de contrato, el período y --pagado."));
                     p.idcontrato = idContrato(argumentos[0]);
-                    p.mesPago = periodo(argumentos[1]);
+                    p.mesPago = periodoArgumento(argumentos[1]);
                     return conModulo([&](TDModule1 &modulo) { return liquidar(modulo, p); });
                 });
     cli.agregar(QStringLiteral("borrar-liquidacion"), QStringLiteral("borrar-liquidacion <idliquidacion>"),

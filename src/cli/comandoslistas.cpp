@@ -1,9 +1,7 @@
 #include "cli/tenvoracli.h"
 
-#include "core/dmodule1.h"
-#include "core/errorconversion.h"
+#include "cli/enlaoficina.h"
 #include "core/fechas.h"
-#include "core/oficina.h"
 #include "shell/listacontratos.h"
 
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 #include "cli/tenvoracli.h"
 
+#include "cli/conmodulo.h"
 #include "core/avisador.h"
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"

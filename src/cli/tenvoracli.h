@@ -1,9 +1,5 @@
 #pragma once
 
-#include "core/dmodule1.h"
-#include "core/errorconversion.h"
-#include "core/oficina.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -93,28 +89,5 @@ qint64 numeroDe(const QString &texto, const QString &que);
 qint64 idContrato(const QString &texto);
 // Refuses any argument left over.
 void sinArgumentosRestantes(const QStringList &argumentos);
-
-// Runs a command on the office's data module; a date or amount that cannot
-// be read is refused with its message.
-template <typename Funcion>
-QJsonValue conModulo(Funcion funcion)
-{
-    TDModule1 modulo;
-    QString error;
-    if (!modulo.abrir(Oficina::archivoIni(), &error))
-        throw ErrorRechazo(error);
-    try {
-        return QJsonValue(funcion(modulo));
-    } catch (const ErrorConversion &e) {
-        throw ErrorRechazo(e.mensaje());
-    }
-}
-
-// The same on the office's database.
-template <typename Funcion>
-QJsonValue enLaOficina(Funcion funcion)
-{
-    return conModulo([&funcion](TDModule1 &modulo) { return funcion(modulo.db()); });
-}
 
 }  // namespace tenvora

@@ -92,27 +92,26 @@ ListadoContratos ListadoContratos::cargar(BaseDatos &db, const std::vector<qint6
     return listado;
 }
 
-std::unique_ptr<InformeTabular> ListadoContratos::informe(EncabezadoInforme encabezado) const
+std::unique_ptr<ReporteListado> ListadoContratos::informe(EncabezadoInforme encabezado) const
 {
     encabezado.titulo = kTitulo;
-    auto listado = std::make_shared<ListadoTabular>(std::vector<ColumnaInforme>{
-        {QStringLiteral("Inmueble / Carpeta"), 50},
-        {QStringLiteral("Inquilinos / Telefono"), 50},
-        {QStringLiteral("Propietarios / Telefono"), 50},
-        {QStringLiteral("Fecha Inicio / Fin"), 22, Qt::AlignHCenter},
+    auto listado = std::make_unique<ListadoTabular>(std::vector<ColumnaInforme>{
+        {QStringLiteral("Inmueble / Carpeta"), 48},
+        {QStringLiteral("Inquilinos / Telefono"), 48},
+        {QStringLiteral("Propietarios / Telefono"), 48},
+        {QStringLiteral("Fecha Inicio / Fin"), 28, Qt::AlignHCenter},
         {QStringLiteral("Comisión"), 18, Qt::AlignRight}});
     for (const ContratoListado &c : m_contratos)
         listado->agregarFila({c.inmueble + QLatin1Char('\n') + c.carpetaCodigoInterno,
                               c.inquilino + QLatin1Char('\n') + c.telInquilino,
                               c.propietario + QLatin1Char('\n') + c.telPropietario,
                               c.fechaComienzo + QLatin1Char('\n') + c.fechaVencimiento, c.comision});
-    auto bandas = std::make_unique<InformeBandas>(std::move(encabezado), listado->columnas(), listado);
-    return std::make_unique<InformeTabular>(std::move(bandas), tabla());
+    return std::make_unique<ReporteListado>(std::move(listado), std::move(encabezado), tabla());
 }
 
 TablaLista ListadoContratos::tabla() const
 {
-    TablaLista t = TablaConTitulos({QStringLiteral("Carpeta"), QStringLiteral("Codigo Interno"),
+    TablaLista t = TablaLista::conTitulos({QStringLiteral("Carpeta"), QStringLiteral("Codigo Interno"),
                                     QStringLiteral("Inmueble"), QStringLiteral("Inquilino"),
                                     QStringLiteral("Tel Inquilino"), QStringLiteral("Propietario"),
                                     QStringLiteral("Tel Propietario"), QStringLiteral("Comision"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/informetabular.h"
+#include "documents/reportelistado.h"
 
 #include <QString>
 
@@ -39,7 +39,7 @@ public:
     bool vacio() const { return m_contratos.empty(); }
     static inline const QString kTitulo = QStringLiteral("Listado de: Contratos");
 
-    std::unique_ptr<InformeTabular> informe(EncabezadoInforme encabezado) const;
+    std::unique_ptr<ReporteListado> informe(EncabezadoInforme encabezado) const;
     TablaLista tabla() const;
 
 private:

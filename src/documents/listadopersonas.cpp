@@ -49,22 +49,21 @@ QString ListadoPersonas::titulo() const
     return QStringLiteral("Listado de: ") + TituloTipoPersonas(m_tipo);
 }
 
-std::unique_ptr<InformeTabular> ListadoPersonas::informe(EncabezadoInforme encabezado) const
+std::unique_ptr<ReporteListado> ListadoPersonas::informe(EncabezadoInforme encabezado) const
 {
     encabezado.titulo = titulo();
-    auto listado = std::make_shared<ListadoTabular>(std::vector<ColumnaInforme>{{QStringLiteral("Nombre"), 50},
+    auto listado = std::make_unique<ListadoTabular>(std::vector<ColumnaInforme>{{QStringLiteral("Nombre"), 50},
                                                                                 {QStringLiteral("Dirección"), 50},
                                                                                 {QStringLiteral("Teléfonos"), 55},
                                                                                 {QStringLiteral("Email"), 45}});
     for (const PersonaListada &p : m_personas)
         listado->agregarFila({p.apellido, p.direccion, p.telefonos, p.email});
-    auto bandas = std::make_unique<InformeBandas>(std::move(encabezado), listado->columnas(), listado);
-    return std::make_unique<InformeTabular>(std::move(bandas), tabla());
+    return std::make_unique<ReporteListado>(std::move(listado), std::move(encabezado), tabla());
 }
 
 TablaLista ListadoPersonas::tabla() const
 {
-    TablaLista t = TablaConTitulos({QStringLiteral("Nombre"), QStringLiteral("Dirección"), QStringLiteral("Teléfonos"),
+    TablaLista t = TablaLista::conTitulos({QStringLiteral("Nombre"), QStringLiteral("Dirección"), QStringLiteral("Teléfonos"),
                                     QStringLiteral("Email")});
     for (const PersonaListada &p : m_personas)
         t.filas.push_back({p.apellido, p.direccion, p.telefonos, p.email});

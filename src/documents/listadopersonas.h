@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/informetabular.h"
+#include "documents/reportelistado.h"
 
 #include <QSet>
 #include <QString>
@@ -35,7 +35,7 @@ public:
     // "Listado de: Propietarios".
     QString titulo() const;
 
-    std::unique_ptr<InformeTabular> informe(EncabezadoInforme encabezado) const;
+    std::unique_ptr<ReporteListado> informe(EncabezadoInforme encabezado) const;
     TablaLista tabla() const;
 
 private:

@@ -3,7 +3,6 @@
 #include "core/basedatos.h"
 #include "core/dmodule1.h"
 #include "core/errorconversion.h"
-#include "documents/informetabular.h"
 #include "records/inmueble.h"
 #include "records/persona.h"
 #include "records/tasa.h"
@@ -238,7 +237,8 @@ ReporteAlquileres ReporteAlquileres::generar(BaseDatos &db, TipoReporteAlquilere
         // Months not settled yet, and the rest of partly paid ones, count as owed.
         BorrarLiquidacionesTemporal(db);
         try {
-            CrearLiquidacionesTemporal(db, parametros.fechainicio, parametros.fechafin);
+            CrearLiquidacionesTemporal(db, parametros.fechainicio, parametros.fechafin, kTablaLiquidacionesTemporal,
+                                       CopiaLiquidaciones::MesesDelRango);
             GenerarLiquidacionesTemporal(db, parametros.fechainicio, parametros.fechafin, kTablaLiquidacionesTemporal,
                                          progreso);
             reporte.leer(db, kTablaLiquidacionesTemporal);
@@ -394,18 +394,19 @@ std::vector<ColumnaInforme> columnasDevengados()
     const auto monto = [](const char *titulo, double ancho) {
         return ColumnaInforme{QString::fromUtf8(titulo), ancho, Qt::AlignRight};
     };
-    return {{QStringLiteral("Carpeta"), 14},
-            {QStringLiteral("Inmueble / Propietario"), 46},
-            {QStringLiteral("Inquilino / Teléfono"), 40},
-            {QStringLiteral("Mes / Cuota"), 17, Qt::AlignHCenter},
-            monto("Monto Total", 34),
-            monto("Pagado", 20),
-            monto("Debe", 20),
-            {QStringLiteral("Fac."), 7, Qt::AlignHCenter},
+    // The total's column also holds the desglose below it.
+    return {{QStringLiteral("Carpeta"), 12},
+            {QStringLiteral("Inmueble / Propietario"), 44},
+            {QStringLiteral("Inquilino / Teléfono"), 34},
+            {QStringLiteral("Mes / Cuota"), 20, Qt::AlignHCenter},
+            monto("Monto Total", 46),
+            monto("Pagado", 22),
+            monto("Debe", 22),
+            {QStringLiteral("Fac."), 9, Qt::AlignHCenter},
             monto("Neto", 20),
             monto("IVA", 18),
             monto("Honorarios", 20),
-            monto("Liq. al\nPropietario", 30)};
+            monto("Liq. al\nPropietario", 34)};
 }
 
 std::vector<ColumnaInforme> columnasPendientes()
@@ -500,7 +501,7 @@ TablaLista ReporteAlquileres::tabla() const
                                  QStringLiteral("Propietario"), QStringLiteral("Inquilino"), QStringLiteral("Teléfono"),
                                  QStringLiteral("Mes"), QStringLiteral("Cuota"), QStringLiteral("Monto Total"),
                                  QStringLiteral("Desglose"), QStringLiteral("Pagado")};
-    TablaLista t = TablaConTitulos(
+    TablaLista t = TablaLista::conTitulos(
         pendientes ? comunes + QStringList{QStringLiteral("Honorarios")}
                    : comunes + QStringList{QStringLiteral("Debe"), QStringLiteral("Fac."), QStringLiteral("Neto"),
                                            QStringLiteral("IVA"), QStringLiteral("Honorarios"),

@@ -44,26 +44,25 @@ VencimientosContratos VencimientosContratos::cargar(BaseDatos &db, const QString
     return v;
 }
 
-std::unique_ptr<InformeTabular> VencimientosContratos::informe(EncabezadoInforme encabezado) const
+std::unique_ptr<ReporteListado> VencimientosContratos::informe(EncabezadoInforme encabezado) const
 {
     encabezado.titulo = kTitulo;
-    auto listado = std::make_shared<ListadoTabular>(std::vector<ColumnaInforme>{
-        {QStringLiteral("Inmueble / Carpeta"), 60},
-        {QStringLiteral("Inquilinos / Telefono"), 50},
-        {QStringLiteral("Propietarios / Telefono"), 50},
-        {QStringLiteral("Fecha de Vencimiento"), 30, Qt::AlignHCenter}});
+    auto listado = std::make_unique<ListadoTabular>(std::vector<ColumnaInforme>{
+        {QStringLiteral("Inmueble / Carpeta"), 56},
+        {QStringLiteral("Inquilinos / Telefono"), 48},
+        {QStringLiteral("Propietarios / Telefono"), 48},
+        {QStringLiteral("Fecha de Vencimiento"), 38, Qt::AlignHCenter}});
     for (const ContratoPorVencer &c : m_contratos)
         listado->agregarFila({c.inmueble + QLatin1Char('\n') + c.codigo_interno,
                               c.inquilino + QLatin1Char('\n') + c.telefono_inquilino,
                               c.propietario + QLatin1Char('\n') + c.telefono_propietario,
                               FechaDDMMAAAA(c.fecha_vencimiento)});
-    auto bandas = std::make_unique<InformeBandas>(std::move(encabezado), listado->columnas(), listado);
-    return std::make_unique<InformeTabular>(std::move(bandas), tabla());
+    return std::make_unique<ReporteListado>(std::move(listado), std::move(encabezado), tabla());
 }
 
 TablaLista VencimientosContratos::tabla() const
 {
-    TablaLista t = TablaConTitulos({QStringLiteral("Carpeta"), QStringLiteral("Fecha Vencimiento"),
+    TablaLista t = TablaLista::conTitulos({QStringLiteral("Carpeta"), QStringLiteral("Fecha Vencimiento"),
                                     QStringLiteral("Inmueble"), QStringLiteral("Inquilino"),
                                     QStringLiteral("Tel Inquilino"), QStringLiteral("Propietario"),
                                     QStringLiteral("Tel Propietario")});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/informetabular.h"
+#include "documents/reportelistado.h"
 
 #include <QString>
 
@@ -37,7 +37,7 @@ public:
     static inline const QString kSinContratos =
         QStringLiteral("No hay contratos que tengas su vencimiento entre las fechas indicadas.");
 
-    std::unique_ptr<InformeTabular> informe(EncabezadoInforme encabezado) const;
+    std::unique_ptr<ReporteListado> informe(EncabezadoInforme encabezado) const;
     TablaLista tabla() const;
 
 private:

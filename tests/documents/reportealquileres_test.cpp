@@ -1,5 +1,6 @@
 #include "core/errorconversion.h"
 #include "core/exportacioncsv.h"
+#include "documents/muestras.h"
 #include "documents/reportealquileres.h"
 #include "settlements/oficinainformes.h"
 #include "support/referencias.h"
@@ -62,7 +63,9 @@ TEST_F(ReporteAlquileresTest, CadaReporteComoSuReferencia)
     };
     for (const auto &[tipo, archivo] : casos) {
         SCOPED_TRACE(archivo);
-        EXPECT_TRUE(prueba::CoincideConReferencia(csv(generar(tipo)), QString::fromLatin1(archivo)));
+        const ReporteAlquileres reporte = generar(tipo);
+        EXPECT_TRUE(prueba::CoincideConReferencia(csv(reporte), QString::fromLatin1(archivo)));
+        prueba::guardarPdf(*reporte.informe(EncabezadoInforme{}), QString::fromLatin1(archivo).chopped(4));
     }
 }
 

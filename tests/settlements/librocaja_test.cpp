@@ -133,8 +133,9 @@ TEST_F(LibroCajaTest, MonedasYTextosEnlazados)
         for (const LineaCaja &l : libro.lineas())
             carpetas << l.carpeta;
         EXPECT_EQ(carpetas, c.carpetas);
-        if (c.carpetas.isEmpty())
+        if (c.carpetas.isEmpty()) {
             EXPECT_EQ(libro.totales().cobradoInquilinos, Monto());
+        }
     }
 }
 

@@ -43,12 +43,10 @@ public:
                                      " email = 'maria@correo.com' WHERE id = :id"),
                       {{QStringLiteral(":id"), fernandez}});
 
-        cordoba = inmueble({fernandez, QStringLiteral("Av. Córdoba"), QStringLiteral("1234"), QStringLiteral("3"),
-                            QStringLiteral("B")});
-        lavalle = inmueble({ruiz, QStringLiteral("Lavalle"), QStringLiteral("500"), {}, {}, fernandez});
-        avenida = inmueble({fernandez, QStringLiteral("Avenida Presidente Figueroa Alcorta"), QStringLiteral("3500"),
-                            QStringLiteral("10"), QStringLiteral("A")});
-        paraguay = inmueble({ruiz, QStringLiteral("Paraguay"), QStringLiteral("800")});
+        cordoba = propiedad(fernandez, "Av. Córdoba", "1234", "3", "B");
+        lavalle = propiedad(ruiz, "Lavalle", "500", "", "", fernandez);
+        avenida = propiedad(fernandez, "Avenida Presidente Figueroa Alcorta", "3500", "10", "A");
+        paraguay = propiedad(ruiz, "Paraguay", "800");
 
         ContratoPrueba c;
         c.codigo2 = QStringLiteral("A-1");
@@ -127,6 +125,19 @@ public:
                                   {QStringLiteral("telefono_2"), QString::fromUtf8(telefono2)},
                                   {QStringLiteral("telefono_3"), QString::fromUtf8(telefono3)},
                                   {QStringLiteral("apodo"), QString::fromUtf8(cuit)}});
+    }
+
+    qint64 propiedad(qint64 propietario, const char *calle, const char *numero, const char *piso = "",
+                     const char *depto = "", qint64 propietario2 = 0)
+    {
+        InmueblePrueba i;
+        i.propietario = propietario;
+        i.propietario2 = propietario2;
+        i.calle = QString::fromUtf8(calle);
+        i.numero = QString::fromUtf8(numero);
+        i.piso = QString::fromUtf8(piso);
+        i.depto = QString::fromUtf8(depto);
+        return inmueble(i);
     }
 
     // A settlement row with the contract's terms and commission, its tenant

@@ -2,12 +2,13 @@
 
 #include "core/avisador.h"
 #include "core/dmodule1.h"
+#include "core/exportacioncsv.h"
 #include "core/reloj.h"
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/modaltemp.h"
+#include "documents/encabezadooficina.h"
 #include "documents/etiquetaspersonas.h"
 #include "documents/fichas.h"
-#include "documents/informetabular.h"
 #include "documents/listadocontratos.h"
 #include "documents/listadopersonas.h"
 #include "documents/vencimientoscontratos.h"
@@ -30,18 +31,19 @@ ImpresionesReportes::ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, 
 {
 }
 
-int ImpresionesReportes::ejecutar(QDialog &dialogo)
+ImpresionesReportes::ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, QWidget *padre)
+    : m_modulo(modulo), m_avisador(avisador)
 {
-    return m_opciones.ejecutar ? m_opciones.ejecutar(dialogo) : dialogo.exec();
+    m_opciones.padre = padre;
 }
 
-void ImpresionesReportes::mostrar(const Documento &documento, const InformeTabular *listado)
+void ImpresionesReportes::mostrar(const Documento &documento, const TablaLista *tabla)
 {
     TFVistaPrevia vista(documento, m_opciones.padre, &m_avisador);
-    if (listado)
-        vista.permitirExportarCsv([listado](const QString &archivo) { return listado->exportarCsv(archivo); });
+    if (tabla && !tabla->filas.empty())
+        vista.permitirExportarCsv([tabla](const QString &archivo) { return ExportarListaCSV(*tabla, archivo); });
     vista.setWindowState(vista.windowState() | Qt::WindowMaximized);
-    ejecutar(vista);
+    ejecutarDialogo(m_opciones.ejecutar, vista);
 }
 
 bool ImpresionesReportes::alquileres(TipoReporteAlquileres tipo)
@@ -54,7 +56,7 @@ bool ImpresionesReportes::alquileres(TipoReporteAlquileres tipo)
             return false;
     }
     TFSeleccionRangoPeriodo rango(m_opciones.padre, m_opciones.selectores);
-    if (ejecutar(rango) != QDialog::Accepted)
+    if (ejecutarDialogo(m_opciones.ejecutar, rango) != QDialog::Accepted)
         return false;
     ParametrosReporte parametros = rango.parametros();
     parametros.moneda = moneda;
@@ -76,9 +78,10 @@ bool ImpresionesReportes::alquileres(TipoReporteAlquileres tipo)
     if (!espera)
         espera.emplace(QString());
     espera->Actualizar(AvisadorVentanas::normalizarSaltos(QStringLiteral("Abriendo reporte...\rEspere por favor...")));
-    const InformeTabular informe(reporte.informe(EncabezadoInformeOficina(db, reporte.titulo())), reporte.tabla());
+    const std::unique_ptr<InformeBandas> informe = reporte.informe(EncabezadoImpresoDeLaOficina(db, {}));
+    const TablaLista tabla = reporte.tabla();
     espera.reset();
-    mostrar(informe, &informe);
+    mostrar(*informe, &tabla);
     return true;
 }
 
@@ -91,7 +94,7 @@ bool ImpresionesReportes::proximosVencimientos(int diasAlarma)
 {
     const QDate hoy = Reloj::hoy();
     TFSeleccionRangoFechas rango(hoy, hoy.addDays(diasAlarma), m_avisador, m_opciones.padre);
-    if (ejecutar(rango) != QDialog::Accepted)
+    if (ejecutarDialogo(m_opciones.ejecutar, rango) != QDialog::Accepted)
         return false;
     const VencimientosContratos vencimientos =
         VencimientosContratos::cargar(m_modulo.db(), aTexto(rango.desde()), aTexto(rango.hasta()));
@@ -99,8 +102,8 @@ bool ImpresionesReportes::proximosVencimientos(int diasAlarma)
         m_avisador.informar(VencimientosContratos::kSinContratos);
         return false;
     }
-    const auto informe = vencimientos.informe(EncabezadoInformeOficina(m_modulo.db(), VencimientosContratos::kTitulo));
-    mostrar(*informe, informe.get());
+    const auto reporte = vencimientos.informe(EncabezadoImpresoDeLaOficina(m_modulo.db(), {}));
+    mostrar(reporte->documento(), &reporte->tabla());
     return true;
 }
 
@@ -111,42 +114,38 @@ bool ImpresionesReportes::listadoPersonas(int idtipopersona, const std::optional
         m_avisador.informar(kNoHayInformacion);
         return false;
     }
-    const auto informe = listado.informe(EncabezadoInformeOficina(m_modulo.db(), listado.titulo()));
-    mostrar(*informe, informe.get());
+    const auto reporte = listado.informe(EncabezadoImpresoDeLaOficina(m_modulo.db(), {}));
+    mostrar(reporte->documento(), &reporte->tabla());
     return true;
 }
 
 bool ImpresionesReportes::fichaPersona(const TPersona *persona)
 {
-    const auto ficha = DocumentoFichaPersona(persona, EncabezadoInformeOficina(m_modulo.db(), QString()));
-    mostrar(*ficha);
+    mostrar(*DocumentoFichaPersona(persona, EncabezadoImpresoDeLaOficina(m_modulo.db(), {})));
     return true;
 }
 
 bool ImpresionesReportes::fichaInmueble()
 {
-    const auto ficha = DocumentoFichaInmueble(EncabezadoInformeOficina(m_modulo.db(), QString()));
-    mostrar(*ficha);
+    mostrar(*DocumentoFichaInmueble(EncabezadoImpresoDeLaOficina(m_modulo.db(), {})));
     return true;
 }
 
 bool ImpresionesReportes::etiquetas(int idtipopersona)
 {
-    const auto documento = EtiquetasPersonas::cargar(m_modulo.db(), idtipopersona).documento();
-    mostrar(*documento);
+    mostrar(*EtiquetasPersonas::cargar(m_modulo.db(), idtipopersona).documento());
     return true;
 }
 
 bool ImpresionesReportes::listadoContratos(const std::vector<qint64> &ids)
 {
-    // Without a contract shown there is nothing to ask the database.
     const ListadoContratos listado = ListadoContratos::cargar(m_modulo.db(), ids);
     if (listado.vacio()) {
         m_avisador.informar(kNoHayInformacion);
         return false;
     }
-    const auto informe = listado.informe(EncabezadoInformeOficina(m_modulo.db(), ListadoContratos::kTitulo));
-    mostrar(*informe, informe.get());
+    const auto reporte = listado.informe(EncabezadoImpresoDeLaOficina(m_modulo.db(), {}));
+    mostrar(reporte->documento(), &reporte->tabla());
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/moneda.h"
+#include "core/tablalista.h"
+#include "core/ui/ejecutardialogo.h"
 #include "documents/reportealquileres.h"
 #include "documents/ui/tfseleccionrangoperiodo.h"
 
@@ -11,27 +13,24 @@
 #include <optional>
 #include <vector>
 
-class QDialog;
 class QWidget;
 
 namespace tenvora {
 
 class Avisador;
 class Documento;
-class InformeTabular;
 class TDModule1;
 class TPersona;
 
 // The printouts of "Impresiones / Reportes" and of the lists and editors:
 // each asks for what it needs, builds its document and shows it in the
-// preview, from which it is printed or saved as PDF (and as CSV when it is
-// a listing). Each returns whether the preview was shown.
+// preview, from which it is printed or saved as PDF, and as CSV when it has
+// rows. Each returns whether the preview was shown.
 class ImpresionesReportes {
 public:
     struct Opciones {
         QWidget *padre = nullptr;
-        // How modal windows run (QDialog::exec when empty; tests answer them).
-        std::function<int(QDialog &)> ejecutar;
+        EjecutarDialogo ejecutar;  // how the range windows and the preview run
         // The record pickers of the range window's filter panel.
         SelectoresFiltroReporte selectores;
         // "Seleccionar Moneda" preselecting the office's currency; nothing when cancelled.
@@ -39,6 +38,8 @@ public:
     };
 
     ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, Opciones opciones);
+    // Over padre, its windows run modally, without record pickers.
+    ImpresionesReportes(TDModule1 &modulo, Avisador &avisador, QWidget *padre);
 
     // "Alquileres Devengados": the currency when the contracts use several,
     // the range with filters and order, the audit line, the report.
@@ -60,9 +61,8 @@ public:
         "Para ver el listado detallado de alquileres percibidos utilice la solapa de \"Movimientos\".");
 
 private:
-    int ejecutar(QDialog &dialogo);
-    // The preview, maximised; with a listing, "Exportar CSV" too.
-    void mostrar(const Documento &documento, const InformeTabular *listado = nullptr);
+    // The preview, maximised; with a table, "Exportar CSV" too.
+    void mostrar(const Documento &documento, const TablaLista *tabla = nullptr);
 
     TDModule1 &m_modulo;
     Avisador &m_avisador;

@@ -1,5 +1,7 @@
 #include "documents/ui/tfvistaprevia.h"
+#include "core/exportacioncsv.h"
 #include "core/ui/accionguardada.h"
+#include "core/ui/archivocsv.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/documento.h"
 #include "documents/exportadorpdf.h"
@@ -264,11 +266,9 @@ void TFVistaPrevia::permitirExportarCsv(std::function<bool(const QString &)> exp
     boton->setAutoDefault(false);
     barra->insertWidget(2, boton);
     ConectarAccion(boton, &QPushButton::clicked, this, *m_avisador, [this] {
-        const QString archivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportacion de datos"),
-                                                             QDir::currentPath(), QStringLiteral("CSV Excel (*.csv)"));
+        const QString archivo = PedirArchivoCsv(this);
         if (!archivo.isEmpty())
-            exportarCsv(archivo.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? archivo
-                                                                                      : archivo + QStringLiteral(".csv"));
+            exportarCsv(archivo);
     });
 }
 
@@ -277,7 +277,7 @@ bool TFVistaPrevia::exportarCsv(const QString &archivo)
     if (!m_exportarCsv)
         return false;
     if (!m_exportarCsv(archivo)) {
-        m_avisador->error(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+        m_avisador->error(TextoNoSePudoEscribir(archivo));
         return false;
     }
     return true;

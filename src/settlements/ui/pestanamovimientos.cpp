@@ -1,13 +1,13 @@
 #include "settlements/ui/pestanamovimientos.h"
 
 #include "core/avisador.h"
+#include "core/exportacioncsv.h"
 #include "core/ui/accionguardada.h"
+#include "core/ui/archivocsv.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -311,16 +311,12 @@ bool PestanaMovimientos::exportarDatos()
 {
     if (m_modelo.registros() == 0)
         return false;
-    const QString archivo = m_opciones.elegirArchivoExportacion
-                                ? m_opciones.elegirArchivoExportacion()
-                                : QFileDialog::getSaveFileName(this, QStringLiteral("Exportacion de datos"),
-                                                               QDir::currentPath(), QStringLiteral("CSV Excel (*.csv)"));
+    const QString archivo =
+        m_opciones.elegirArchivoExportacion ? m_opciones.elegirArchivoExportacion() : PedirArchivoCsv(this);
     if (archivo.isEmpty())
         return false;
-    const QString conExtension =
-        archivo.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? archivo : archivo + QStringLiteral(".csv");
-    if (!m_modelo.exportar(conExtension)) {
-        m_avisador.error(QStringLiteral("No se pudo escribir el archivo ") + conExtension);
+    if (!m_modelo.exportar(archivo)) {
+        m_avisador.error(TextoNoSePudoEscribir(archivo));
         return false;
     }
     return true;

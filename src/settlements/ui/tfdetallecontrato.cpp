@@ -11,6 +11,7 @@
 #include "core/opcionessistema.h"
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
+#include "core/ui/archivocsv.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/encabezadooficina.h"
 #include "documents/informebandas.h"
@@ -36,7 +37,6 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -736,14 +736,9 @@ void TFDetalleContrato::exportarGrilla()
         DetalleContrato::TablaExportacionGrilla(m_solapa->modelo()->filas(), m_solapa->datos().impuestos);
     if (tabla.filas.empty())
         return;
-    QString archivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportacion de datos"), QDir::currentPath(),
-                                                   QStringLiteral("CSV Excel (*.csv)"));
-    if (archivo.isEmpty())
-        return;
-    if (!archivo.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        archivo += QStringLiteral(".csv");
-    if (!ExportarListaCSVAnchoFijo(tabla, archivo))
-        m_avisador->error(QStringLiteral("No se pudo escribir el archivo.\rArchivo: ") + archivo);
+    const QString archivo = PedirArchivoCsv(this);
+    if (!archivo.isEmpty() && !ExportarListaCSVAnchoFijo(tabla, archivo))
+        m_avisador->error(TextoNoSePudoEscribir(archivo));
 }
 
 void TFDetalleContrato::mostrarLineaTemporal(bool mostrar)

@@ -5,6 +5,7 @@
 #include "core/fechas.h"
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
+#include "documents/ui/impresionesreportes.h"
 #include "documents/ui/tfemisionrecibosmes.h"
 #include "documents/ui/tffacturavacia.h"
 #include "indexation/ajustefrecuencia.h"
@@ -12,9 +13,14 @@
 #include "indexation/informacionindexacion.h"
 #include "indexation/ui/tfindexacionprecios.h"
 #include "records/ui/reportedeudorestasa.h"
+#include "records/ui/selectoresreporte.h"
 #include "records/ui/tfcontrato.h"
 #include "records/ui/tfinmueble.h"
 #include "records/ui/tfpersona.h"
+#include "records/ui/tfseleccionarmoneda.h"
+#include "documents/listadopersonas.h"
+#include "settlements/ui/pestanamovimientos.h"
+#include "shell/actividadregistros.h"
 #include "shell/avisosunicos.h"
 #include "shell/mantenimientooculto.h"
 #include "shell/mensajesinformativos.h"
@@ -168,11 +174,7 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
         PestanaContratos::Opciones o;
         o.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
         auto *contratos = new PestanaContratos(m_sesion, *m_avisador, std::move(o), m_pestanas);
-        QWidget *vacia = m_pestanas->widget(0);
-        m_pestanas->removeTab(0);
-        vacia->deleteLater();
-        m_pestanas->insertTab(0, contratos, QString::fromUtf8(kPestanas[0].titulo));
-        m_pestanas->setCurrentIndex(0);
+        reemplazarPestana(0, contratos);
         ConectarAccion(contratos, &PestanaContratos::nuevoContratoPedido, this, *m_avisador,
             &TFPrincipal::nuevoContrato);
         // A contract edited, opened or deleted may change who is active in the person and property tabs.
@@ -182,6 +184,11 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
                     p->buscar();
         });
     }
+
+    // The cash book reads the users and the office's currency.
+    reemplazarPestana(titulosPestanas().indexOf(QStringLiteral(" Movimientos  ")),
+                      new PestanaMovimientos(m_sesion.modulo().db(), *m_avisador, {}, m_pestanas));
+    m_pestanas->setCurrentIndex(0);
 
     mostrarNombreOficina();
     if (const QScreen *pantalla = QApplication::primaryScreen())
@@ -205,6 +212,14 @@ void TFPrincipal::abandonarInicio()
     m_sesion.abortado = true;
     setAttribute(Qt::WA_DontShowOnScreen);
     QApplication::processEvents();
+}
+
+void TFPrincipal::reemplazarPestana(int indice, QWidget *pestana)
+{
+    QWidget *vacia = m_pestanas->widget(indice);
+    m_pestanas->removeTab(indice);
+    vacia->deleteLater();
+    m_pestanas->insertTab(indice, pestana, QString::fromUtf8(kPestanas[indice].titulo));
 }
 
 int TFPrincipal::ejecutarDialogo(QDialog &dialogo)
@@ -249,12 +264,8 @@ void TFPrincipal::instalarPestanasRegistros(const QString &carpetaOficina)
             if (auto *contratos = m_pestanas->findChild<PestanaContratos *>())
                 contratos->iniciarBusqueda();
         };
-        const int indice = TFPrincipal::titulosPestanas().indexOf(ListaRegistros::tituloPestana(tipo));
-        QWidget *vacia = m_pestanas->widget(indice);
-        m_pestanas->removeTab(indice);
-        delete vacia;
-        m_pestanas->insertTab(indice, new PestanaRegistros(m_sesion.modulo(), tipo, carpetaOficina, std::move(o), m_pestanas),
-                              ListaRegistros::tituloPestana(tipo));
+        reemplazarPestana(TFPrincipal::titulosPestanas().indexOf(ListaRegistros::tituloPestana(tipo)),
+                          new PestanaRegistros(m_sesion.modulo(), tipo, carpetaOficina, std::move(o), m_pestanas));
     }
 }
 
@@ -307,16 +318,30 @@ void TFPrincipal::crearMenus()
     utilidades->addSeparator();
 
     QMenu *reportes = utilidades->addMenu(QStringLiteral("Impresiones / Reportes"));
+    // Each printout entry builds its window's report with this session's pickers.
+    const auto impresion = [this](QMenu *menu, const QString &titulo,
+                                  const std::function<void(ImpresionesReportes &)> &imprimir) {
+        ConectarAccion(menu->addAction(titulo), &QAction::triggered, this, *m_avisador, [this, imprimir] {
+            ImpresionesReportes impresiones = impresionesReportes();
+            imprimir(impresiones);
+        });
+    };
+    const auto alquileres = [&impresion](QMenu *menu, const QString &titulo, TipoReporteAlquileres tipo) {
+        impresion(menu, titulo, [tipo](ImpresionesReportes &i) { i.alquileres(tipo); });
+    };
     QMenu *devengados = reportes->addMenu(QStringLiteral("Alquileres Devengados"));
-    pendiente(devengados, QStringLiteral("Todos"));
+    alquileres(devengados, QStringLiteral("Todos"), TipoReporteAlquileres::Todos);
     devengados->addSeparator();
-    pendiente(devengados, QStringLiteral("Adeudados"));
+    alquileres(devengados, QStringLiteral("Adeudados"), TipoReporteAlquileres::Adeudados);
     QMenu *cobrados = devengados->addMenu(QStringLiteral("Cobrados"));
-    pendiente(cobrados, QStringLiteral("Todos"));
-    pendiente(cobrados, QStringLiteral("Pendientes al Propietario"));
-    pendiente(reportes, QStringLiteral("Alquileres Percibidos"));
+    alquileres(cobrados, QStringLiteral("Todos"), TipoReporteAlquileres::Cobrados);
+    alquileres(cobrados, QStringLiteral("Pendientes al Propietario"), TipoReporteAlquileres::PendientesPropietario);
+    impresion(reportes, QStringLiteral("Alquileres Percibidos"),
+              [](ImpresionesReportes &i) { i.alquileresPercibidos(); });
     reportes->addSeparator();
-    pendiente(reportes, QStringLiteral("Próximos Vencimientos"));
+    impresion(reportes, QStringLiteral("Próximos Vencimientos"), [this](ImpresionesReportes &i) {
+        i.proximosVencimientos(m_sesion.config.alarmaDiasVencimientoContrato());
+    });
     QMenu *emision = reportes->addMenu(QStringLiteral("Emisión Recibos por mes"));
     for (const auto &[titulo, paraInquilino] : {std::pair{"Para Inquilinos", true}, std::pair{"Para Propietarios", false}}) {
         ConectarAccion(emision->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, *m_avisador,
@@ -328,10 +353,15 @@ void TFPrincipal::crearMenus()
     }
     reportes->addSeparator();
     QMenu *listados = reportes->addMenu(QStringLiteral("Listados"));
-    for (const QString &tipo : {QStringLiteral("Propietarios"), QStringLiteral("Inquilinos"), QStringLiteral("Garantes")}) {
-        QMenu *lista = listados->addMenu(tipo);
-        pendiente(lista, QStringLiteral("Activos"));
-        pendiente(lista, QStringLiteral("Todos"));
+    for (const int tipo : {TPersona::Propietario, TPersona::Inquilino, TPersona::Garante}) {
+        QMenu *lista = listados->addMenu(TituloTipoPersonas(tipo));
+        impresion(lista, QStringLiteral("Activos"), [this, tipo](ImpresionesReportes &i) {
+            const ActividadRegistros actividad = ActividadRegistros::Cargar(m_sesion.modulo().db(), FechaHoy());
+            i.listadoPersonas(tipo, tipo == TPersona::Propietario ? actividad.propietarios
+                                    : tipo == TPersona::Inquilino ? actividad.inquilinos
+                                                                   : actividad.garantes);
+        });
+        impresion(lista, QStringLiteral("Todos"), [tipo](ImpresionesReportes &i) { i.listadoPersonas(tipo, {}); });
     }
     m_menuImpuestos = reportes->addMenu(QStringLiteral("Impuestos / Servicios"));
     const QStringList titulosDeudores = m_sesion.titulosDeudoresImpuestos();
@@ -340,11 +370,11 @@ void TFPrincipal::crearMenus()
         ConectarAccion(deudores, &QAction::triggered, this, *m_avisador, [this, n] { abrirDeudoresTasa(n); });
     }
     QMenu *fichas = reportes->addMenu(QStringLiteral("Fichas"));
-    pendiente(fichas, QStringLiteral("Formulario de Persona"));
-    pendiente(fichas, QStringLiteral("Formulario de Inmueble"));
+    impresion(fichas, QStringLiteral("Formulario de Persona"), [](ImpresionesReportes &i) { i.fichaPersona(nullptr); });
+    impresion(fichas, QStringLiteral("Formulario de Inmueble"), [](ImpresionesReportes &i) { i.fichaInmueble(); });
     QMenu *etiquetas = reportes->addMenu(QStringLiteral("Generar Etiquetas"));
-    pendiente(etiquetas, QStringLiteral("Propietarios"));
-    pendiente(etiquetas, QStringLiteral("Inquilinos"));
+    for (const int tipo : {TPersona::Propietario, TPersona::Inquilino})
+        impresion(etiquetas, TituloTipoPersonas(tipo), [tipo](ImpresionesReportes &i) { i.etiquetas(tipo); });
     reportes->addSeparator();
     ConectarAccion(reportes->addAction(QStringLiteral("Recibo Vacio")), &QAction::triggered, this, *m_avisador, [this] {
         TFFacturaVacia factura(m_sesion.config, this, m_opciones.ejecutarDialogo);
@@ -705,6 +735,18 @@ void TFPrincipal::restaurarBackupOnline()
         return;
     close();
     QProcess::startDetached(programa, {}, m_sesion.rutas.path_tenvora);
+}
+
+ImpresionesReportes TFPrincipal::impresionesReportes()
+{
+    ImpresionesReportes::Opciones opciones;
+    opciones.padre = this;
+    opciones.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+    opciones.selectores = SelectoresRegistrosReporte(m_sesion.modulo(), opciones.ejecutar);
+    opciones.elegirMoneda = [this, ejecutar = opciones.ejecutar](const TMoneda &actual) {
+        return TFSeleccionarMoneda::elegir(this, actual, ejecutar);
+    };
+    return ImpresionesReportes(m_sesion.modulo(), *m_avisador, std::move(opciones));
 }
 
 }  // namespace tenvora

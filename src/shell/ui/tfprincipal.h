@@ -18,6 +18,7 @@ class QTabWidget;
 
 namespace tenvora {
 
+class ImpresionesReportes;
 class TDModule1;
 
 // The main window: six list tabs, the main menu, the hidden maintenance
@@ -73,6 +74,8 @@ protected:
 private:
     void abandonarInicio();
     void crearPestanas(const QString &carpetaOficina);
+    // Puts a working tab in place of the placeholder at indice.
+    void reemplazarPestana(int indice, QWidget *pestana);
     void instalarPestanasRegistros(const QString &carpetaOficina);
     void crearBarraEstado();
     void mostrarNombreOficina();
@@ -95,6 +98,8 @@ private:
     void nuevoContrato();
     void nuevoInmueble();
     void abrirDeudoresTasa(int idtipotasa);
+    // The printouts of "Impresiones / Reportes" as this window runs them.
+    ImpresionesReportes impresionesReportes();
     void abrirPreguntasFrecuentes();
     void abrirAyuda();
     void abrirSoporte();

@@ -1,6 +1,7 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/reloj.h"
+#include "settlements/ui/pestanamovimientos.h"
 #include "shell/oficinashell.h"
 #include "support/datos/datosprueba.h"
 
@@ -68,6 +69,7 @@ protected:
         opciones.avisador = &o.avisador;
         opciones.ejecutarDialogo = [this](QDialog &d) {
             dialogos << d.windowTitle();
+            d.setResult(QDialog::Accepted);  // as exec() leaves it when the user accepts
             return int(QDialog::Accepted);
         };
         opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
@@ -159,6 +161,49 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     EXPECT_EQ(dialogos.last(), QStringLiteral("Emision Recibos Mes"));
     accion(reportes, "Recibo Vacio")->trigger();
     EXPECT_EQ(dialogos.last(), QStringLiteral("Factura Vacia"));
+}
+
+// Each printout entry opens its window or says why there is nothing to show;
+// the last tab is the cash book.
+TEST_F(TFPrincipalTest, ImpresionesYMovimientos)
+{
+    auto ventana = crear();
+    ASSERT_FALSE(ventana->inicioAbandonado());
+    EXPECT_NE(qobject_cast<PestanaMovimientos *>(ventana->pestanas()->widget(5)), nullptr);
+
+    QMenu *reportes = submenu(submenu(ventana->menuBar()->actions(), " Utilidades ")->actions(), "Impresiones / Reportes");
+    struct Caso {
+        QStringList camino;
+        QStringList ventanas;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {{"Alquileres Percibidos"},
+         {},
+         {"Para ver el listado detallado de alquileres percibidos utilice la solapa de \"Movimientos\"."}},
+        {{"Próximos Vencimientos"},
+         {"Selección Rango de Fechas"},
+         {"No hay contratos que tengas su vencimiento entre las fechas indicadas."}},
+        {{"Listados", "Garantes", "Activos"}, {}, {"No hay información para mostrar"}},
+        {{"Fichas", "Formulario de Persona"}, {"Formulario - Ficha de Persona"}, {}},
+        {{"Fichas", "Formulario de Inmueble"}, {"Formulario - Ficha de Inmueble"}, {}},
+        {{"Generar Etiquetas", "Inquilinos"}, {"Etiquetas Inquilinos"}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.camino.join(" > ").toStdString());
+        const QMenu *menu = reportes;
+        for (int i = 0; i + 1 < c.camino.size(); ++i)
+            menu = submenu(menu->actions(), c.camino.at(i));
+        ASSERT_NE(menu, nullptr);
+        QAction *entrada = accion(menu, c.camino.last());
+        ASSERT_NE(entrada, nullptr);
+        EXPECT_TRUE(entrada->isEnabled());
+        dialogos.clear();
+        o.avisador.avisos.clear();
+        entrada->trigger();
+        EXPECT_EQ(dialogos, c.ventanas);
+        EXPECT_EQ(o.avisador.textos(), c.avisos);
+    }
 }
 
 TEST_F(TFPrincipalTest, MenuOcultoConSusAtajos)
@@ -286,8 +331,10 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
     };
     const QString rangoDeudores = QStringLiteral("Selección Rango Período");
     const auto deudores = [&](const char *tasa) {
-        return QStringList{rangoDeudores, QStringLiteral("Listado deudores %1 ( - )").arg(QString::fromUtf8(tasa))};
+        return QStringList{rangoDeudores, QStringLiteral("Listado deudores %1 (Ene/2025 - Jun/2025)").arg(QString::fromUtf8(tasa))};
     };
+    const QString sinLiquidaciones = QStringLiteral("No se encontraron liquidaciones con las opciones elegidas.");
+    const QString sinInformacion = QStringLiteral("No hay información para mostrar");
     const QString reportesTasas = QStringLiteral("Utilidades > Impresiones / Reportes > Impuestos / Servicios > ");
     const std::vector<Efecto> efectos = {
         {"Contratos > Nuevo Contrato", {"Nuevo Contrato"}, {}},
@@ -295,6 +342,29 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Personas > Nuevo Propietario", {"Alta Propietario"}, {}},
         {"Personas > Nuevo Inquilino", {"Alta Inquilino"}, {}},
         {"Personas > Nuevo Garante", {"Alta Garante"}, {}},
+        {"Utilidades > Impresiones / Reportes > Alquileres Devengados > Todos", {rangoDeudores}, sinLiquidaciones},
+        {"Utilidades > Impresiones / Reportes > Alquileres Devengados > Adeudados", {rangoDeudores}, sinLiquidaciones},
+        {"Utilidades > Impresiones / Reportes > Alquileres Devengados > Cobrados > Todos", {rangoDeudores},
+         sinLiquidaciones},
+        {"Utilidades > Impresiones / Reportes > Alquileres Devengados > Cobrados > Pendientes al Propietario",
+         {rangoDeudores},
+         "No se encontraron liquidaciones pendientes para el rango de periodo seleccionado."},
+        {"Utilidades > Impresiones / Reportes > Alquileres Percibidos",
+         {},
+         "Para ver el listado detallado de alquileres percibidos utilice la solapa de \"Movimientos\"."},
+        {"Utilidades > Impresiones / Reportes > Próximos Vencimientos",
+         {"Selección Rango de Fechas"},
+         "No hay contratos que tengas su vencimiento entre las fechas indicadas."},
+        {"Utilidades > Impresiones / Reportes > Listados > Propietarios > Activos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Propietarios > Todos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Inquilinos > Activos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Inquilinos > Todos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Garantes > Activos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Garantes > Todos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Fichas > Formulario de Persona", {"Formulario - Ficha de Persona"}, {}},
+        {"Utilidades > Impresiones / Reportes > Fichas > Formulario de Inmueble", {"Formulario - Ficha de Inmueble"}, {}},
+        {"Utilidades > Impresiones / Reportes > Generar Etiquetas > Propietarios", {"Etiquetas Propietarios"}, {}},
+        {"Utilidades > Impresiones / Reportes > Generar Etiquetas > Inquilinos", {"Etiquetas Inquilinos"}, {}},
         {"Utilidades > Impresiones / Reportes > Emisión Recibos por mes > Para Inquilinos", {"Emision Recibos Mes"}, {}},
         {"Utilidades > Impresiones / Reportes > Emisión Recibos por mes > Para Propietarios", {"Emision Recibos Mes"}, {}},
         {"Utilidades > Impresiones / Reportes > Recibo Vacio", {"Factura Vacia"}, {}},
@@ -332,7 +402,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         dialogos.clear();
         const qsizetype avisosAntes = o.avisador.textos().size();
         accion->trigger();
-        EXPECT_EQ(dialogos, efecto->dialogos) << camino.toStdString();
+        EXPECT_EQ(dialogos, efecto->dialogos) << camino.toStdString() << " abre: " << dialogos.join(" | ").toStdString();
         EXPECT_EQ(o.avisador.textos().mid(avisosAntes),
                   efecto->aviso.isEmpty() ? QStringList{} : QStringList{efecto->aviso})
             << camino.toStdString();
