@@ -1,4 +1,4 @@
-#include "cli/comunescli.h"
+#include "cli/enlaoficina.h"
 
 #include "core/avisador.h"
 #include "core/basedatos.h"
@@ -170,7 +170,7 @@ void proyeccion(BaseDatos &db, const QString &desde, const QString &hasta, const
 
 qint64 idLiquidacion(const QString &texto)
 {
-    return NumeroDeArgumento(texto, QStringLiteral("liquidación"));
+    return numeroDe(texto, QStringLiteral("liquidación"));
 }
 
 struct PedidoLiquidar {
@@ -280,22 +280,22 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
     cli.agregar(QStringLiteral("mes"), QStringLiteral("mes <idcontrato> <aaaamm>"), [](QStringList argumentos) {
         if (argumentos.size() != 2)
             throw ErrorUso(QStringLiteral("mes necesita el número de contrato y el período."));
-        const qint64 id = IdContratoDeArgumento(argumentos[0]);
-        const QString p = PeriodoDeArgumento(argumentos[1]);
+        const qint64 id = idContrato(argumentos[0]);
+        const QString p = periodoArgumento(argumentos[1]);
         return enLaOficina([&](BaseDatos &db) { return mes(db, id, p); });
     });
     cli.agregar(QStringLiteral("saldo"), QStringLiteral("saldo <idcontrato>"), [](QStringList argumentos) {
         if (argumentos.size() != 1)
             throw ErrorUso(QStringLiteral("saldo necesita el número de contrato."));
-        const qint64 id = IdContratoDeArgumento(argumentos[0]);
+        const qint64 id = idContrato(argumentos[0]);
         return enLaOficina([&](BaseDatos &db) { return saldo(db, id); });
     });
     cli.agregar(QStringLiteral("proyeccion"), QStringLiteral("proyeccion <desde aaaamm> <hasta aaaamm>"),
                 [](QStringList argumentos) {
                     if (argumentos.size() != 2)
                         throw ErrorUso(QStringLiteral("proyeccion necesita los períodos desde y hasta."));
-                    const QString desde = PeriodoDeArgumento(argumentos[0]);
-                    const QString hasta = PeriodoDeArgumento(argumentos[1]);
+                    const QString desde = periodoArgumento(argumentos[0]);
+                    const QString hasta = periodoArgumento(argumentos[1]);
                     if (desde > hasta)
                         throw ErrorUso(TextoRangoPeriodosInvertido());
                     // Decades of rows are written as they are read.
@@ -326,15 +326,15 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     nota(QStringLiteral("--nota-interna"), p.notaInterna, p.conNotaInterna);
                     if (argumentos.size() != 2 || !conPagado)
                         throw ErrorUso(QStringLiteral("liquidar necesita el número de contrato, el período y --pagado."));
-                    p.idcontrato = IdContratoDeArgumento(argumentos[0]);
-                    p.mesPago = PeriodoDeArgumento(argumentos[1]);
+                    p.idcontrato = idContrato(argumentos[0]);
+                    p.mesPago = periodoArgumento(argumentos[1]);
                     return conModulo([&](TDModule1 &modulo) { return liquidar(modulo, p); });
                 });
     cli.agregar(QStringLiteral("generar-liquidaciones"), QStringLiteral("generar-liquidaciones <aaaamm>"),
                 [](QStringList argumentos) {
                     if (argumentos.size() != 1)
                         throw ErrorUso(QStringLiteral("generar-liquidaciones necesita el período."));
-                    const QString p = PeriodoDeArgumento(argumentos[0]);
+                    const QString p = periodoArgumento(argumentos[0]);
                     return conModulo([&](TDModule1 &modulo) { return generarLiquidaciones(modulo, p); });
                 });
     cli.agregar(QStringLiteral("borrar-liquidacion"), QStringLiteral("borrar-liquidacion <idliquidacion>"),

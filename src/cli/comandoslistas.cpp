@@ -1,9 +1,7 @@
-#include "cli/comunescli.h"
+#include "cli/tenvoracli.h"
 
-#include "core/dmodule1.h"
-#include "core/errorconversion.h"
+#include "cli/enlaoficina.h"
 #include "core/fechas.h"
-#include "core/oficina.h"
 #include "shell/listacontratos.h"
 
 #include <QJsonArray>
@@ -49,7 +47,7 @@ FiltroContratos filtroDe(QStringList &argumentos)
                                        {QStringLiteral("IPC"), IndicesFiltro::IPC},
                                        {QStringLiteral("Ninguno"), IndicesFiltro::Ninguno}});
     f.periodo = tomarValor(argumentos, QStringLiteral("--periodo"));
-    f.periodo = f.periodo.isEmpty() ? PeriodoDeFecha(FechaHoy()) : PeriodoDeArgumento(f.periodo);
+    f.periodo = f.periodo.isEmpty() ? PeriodoDeFecha(FechaHoy()) : periodoArgumento(f.periodo);
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/tenvoracli.h"
 
+#include "cli/conmodulo.h"
 #include "core/avisador.h"
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
@@ -89,22 +90,6 @@ QJsonObject letras(const QString &texto)
     if (!MontoEnLetrasValido(monto))
         throw ErrorRechazo(kTextoImporteDemasiadoGrande);
     return {{QStringLiteral("letras"), numeroEnLetras(monto)}};
-}
-
-// Runs a command on the office's data module; a date or amount that cannot
-// be read is refused with its message.
-template <typename Funcion>
-QJsonValue conModulo(Funcion funcion)
-{
-    TDModule1 modulo;
-    QString error;
-    if (!modulo.abrir(Oficina::archivoIni(), &error))
-        throw ErrorRechazo(error);
-    try {
-        return QJsonValue(funcion(modulo));
-    } catch (const ErrorConversion &e) {
-        throw ErrorRechazo(e.mensaje());
-    }
 }
 
 struct PedidoRecibo {

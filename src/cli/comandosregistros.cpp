@@ -1,8 +1,7 @@
-#include "cli/comunescli.h"
+#include "cli/tenvoracli.h"
 
-#include "core/dmodule1.h"
+#include "cli/enlaoficina.h"
 #include "core/errorconversion.h"
-#include "core/oficina.h"
 #include "records/cargacontratos.h"
 
 #include <QJsonArray>
@@ -37,7 +36,7 @@ void registrarComandosRegistros(TenvoraCli &cli)
     cli.agregar(QStringLiteral("periodos"), QStringLiteral("periodos <idcontrato>"), [](QStringList argumentos) {
         if (argumentos.size() != 1)
             throw ErrorUso(QStringLiteral("periodos necesita el número de contrato."));
-        const qint64 idcontrato = IdContratoDeArgumento(argumentos.first());
+        const qint64 idcontrato = idContrato(argumentos.first());
         return enLaOficina([idcontrato](BaseDatos &db) {
             try {
                 const std::optional<TContrato> contrato = obtenerContrato(db, idcontrato);

@@ -1,4 +1,6 @@
-#include "cli/comunescli.h"
+#include "cli/tenvoracli.h"
+
+#include "cli/enlaoficina.h"
 
 #include "core/basedatos.h"
 #include "core/fechas.h"
@@ -28,7 +30,7 @@ QJsonObject filaTarea(const FilaTarea &fila, bool global)
 void tareas(TDModule1 &modulo, qint64 idcontrato, const RespuestaCli::Emitir &emitir)
 {
     if (idcontrato != 0)
-        ComprobarContrato(modulo.db(), idcontrato);
+        comprobarContrato(modulo.db(), idcontrato);
     TareasContrato lista(modulo, idcontrato, FechaHoy());
     lista.listar();
     for (const FilaTarea &f : lista.filas())
@@ -46,7 +48,7 @@ struct PedidoTarea {
 // "Nueva Tarea / Nota" and "Aceptar", through the editor's own model.
 QJsonObject tareaNueva(TDModule1 &modulo, const PedidoTarea &p)
 {
-    ComprobarContrato(modulo.db(), p.idcontrato);
+    comprobarContrato(modulo.db(), p.idcontrato);
     ModeloNuevaTarea m = ModeloNuevaTarea::alta(p.idcontrato, Reloj::hoy());
     m.fecha = p.fecha;
     m.concepto = p.texto;
@@ -77,7 +79,7 @@ QJsonObject archivo(const TArchivo &a)
 
 QJsonObject adjuntar(BaseDatos &db, qint64 idcontrato, const QString &origen)
 {
-    ComprobarContrato(db, idcontrato);
+    comprobarContrato(db, idcontrato);
     QJsonObject respuesta = archivo(AdjuntosContrato::deLaOficina().adjuntar(db, idcontrato, origen, Reloj::ahora().time()));
     respuesta.remove(QStringLiteral("nombre_original"));
     return respuesta;
@@ -85,7 +87,7 @@ QJsonObject adjuntar(BaseDatos &db, qint64 idcontrato, const QString &origen)
 
 void adjuntos(BaseDatos &db, qint64 idcontrato, const RespuestaCli::Emitir &emitir)
 {
-    ComprobarContrato(db, idcontrato);
+    comprobarContrato(db, idcontrato);
     for (const FilaAdjunto &f : AdjuntosContrato::deLaOficina().listar(db, idcontrato)) {
         QJsonObject fila = archivo(f.archivo);
         fila.insert(QStringLiteral("rutaCompleta"), f.rutaCompleta);
@@ -112,7 +114,7 @@ void registrarComandosTareas(TenvoraCli &cli)
                     const bool globales = tomarOpcion(argumentos, QStringLiteral("--globales"));
                     if (argumentos.size() != (globales ? 0 : 1))
                         throw ErrorUso(QStringLiteral("tareas necesita el número de contrato, o --globales."));
-                    const qint64 id = globales ? 0 : IdContratoDeArgumento(argumentos[0]);
+                    const qint64 id = globales ? 0 : idContrato(argumentos[0]);
                     return RespuestaCli::lista([id](const RespuestaCli::Emitir &emitir) {
                         conModulo([&](TDModule1 &modulo) {
                             tareas(modulo, id, emitir);
@@ -134,20 +136,20 @@ void registrarComandosTareas(TenvoraCli &cli)
                         throw ErrorUso(QStringLiteral("tarea-nueva necesita el número de contrato, --fecha y --texto."));
                     if (p.global && p.recordar.isEmpty())
                         throw ErrorUso(QStringLiteral("--global recuerda la tarea al ingresar al sistema: necesita --recordar."));
-                    p.idcontrato = IdContratoDeArgumento(argumentos[0]);
+                    p.idcontrato = idContrato(argumentos[0]);
                     return conModulo([&](TDModule1 &modulo) { return tareaNueva(modulo, p); });
                 });
     cli.agregar(QStringLiteral("adjuntar"), QStringLiteral("adjuntar <idcontrato> <archivo>"), [](QStringList argumentos) {
         if (argumentos.size() != 2)
             throw ErrorUso(QStringLiteral("adjuntar necesita el número de contrato y el archivo."));
-        const qint64 id = IdContratoDeArgumento(argumentos[0]);
+        const qint64 id = idContrato(argumentos[0]);
         const QString origen = rutaDeArgumento(argumentos[1]);
         return enLaOficina([&](BaseDatos &db) { return adjuntar(db, id, origen); });
     });
     cli.agregar(QStringLiteral("adjuntos"), QStringLiteral("adjuntos <idcontrato>"), [](QStringList argumentos) {
         if (argumentos.size() != 1)
             throw ErrorUso(QStringLiteral("adjuntos necesita el número de contrato."));
-        const qint64 id = IdContratoDeArgumento(argumentos[0]);
+        const qint64 id = idContrato(argumentos[0]);
         return RespuestaCli::lista([id](const RespuestaCli::Emitir &emitir) {
             enLaOficina([&](BaseDatos &db) {
                 adjuntos(db, id, emitir);
@@ -158,7 +160,7 @@ void registrarComandosTareas(TenvoraCli &cli)
     cli.agregar(QStringLiteral("borrar-adjunto"), QStringLiteral("borrar-adjunto <idarchivo>"), [](QStringList argumentos) {
         if (argumentos.size() != 1)
             throw ErrorUso(QStringLiteral("borrar-adjunto necesita el número de archivo."));
-        const qint64 id = NumeroDeArgumento(argumentos[0], QStringLiteral("archivo"));
+        const qint64 id = numeroDe(argumentos[0], QStringLiteral("archivo"));
         return enLaOficina([&](BaseDatos &db) { return borrarAdjunto(db, id); });
     });
 }

@@ -42,6 +42,20 @@ QString tomarValor(QStringList &argumentos, const QString &nombre)
     return valor;
 }
 
+qint64 numeroDe(const QString &texto, const QString &que)
+{
+    bool ok = false;
+    const qint64 id = texto.toLongLong(&ok);
+    if (!ok)
+        throw ErrorUso(QStringLiteral("El número de %1 debe ser un entero: \"%2\".").arg(que, texto));
+    return id;
+}
+
+qint64 idContrato(const QString &texto)
+{
+    return numeroDe(texto, QStringLiteral("contrato"));
+}
+
 void sinArgumentosRestantes(const QStringList &argumentos)
 {
     if (!argumentos.isEmpty())
@@ -81,8 +95,10 @@ TenvoraCli::TenvoraCli()
     registrarComandosRegistros(*this);
     registrarComandosTareas(*this);
     registrarComandosLiquidaciones(*this);
+    registrarComandosInformes(*this);
     registrarComandosListas(*this);
     registrarComandosRecibos(*this);
+    registrarComandosIndices(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)

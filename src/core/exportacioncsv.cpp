@@ -147,4 +147,9 @@ bool ExportarGrillaCSV(const TablaLista &lista, const QString &archivo)
     return GuardarBytesEnArchivo(archivo, codificarParaPlanilla(texto));
 }
 
+QString TextoNoSePudoEscribir(const QString &archivo)
+{
+    return QStringLiteral("No se pudo escribir el archivo ") + archivo;
+}
+
 }  // namespace tenvora

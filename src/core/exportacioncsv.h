@@ -23,4 +23,7 @@ bool ExportarListaCSVMapeada(const TablaLista &lista, const QString &archivo);
 // own quotes doubled, and a null text (a NULL value) as an empty field.
 bool ExportarGrillaCSV(const TablaLista &lista, const QString &archivo);
 
+// What the user is told when an export cannot write its file.
+QString TextoNoSePudoEscribir(const QString &archivo);
+
 }  // namespace tenvora

@@ -127,6 +127,11 @@ QDate FechaAValor(const QString &fecha)
     return fechaOError(fechaDeTextoAAAAMMDD(fecha), fecha);
 }
 
+QString FechaGuardada(const QDate &fecha)
+{
+    return textoAAAAMMDD(fecha);
+}
+
 bool EsFechaValida(const QString &texto)
 {
     return FechaDeTextoDDMMAAAA(texto).isValid();

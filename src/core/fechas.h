@@ -35,6 +35,8 @@ QString Fecha2DigitosAnio(const QString &texto, QString *mensaje = nullptr);
 QString FechaMesAbreviado(const QString &texto, const QString &separador);
 // yyyymmdd -> calendar date. Raises when it is not a real day (also when empty).
 QDate FechaAValor(const QString &fecha);
+// Calendar date -> yyyymmdd.
+QString FechaGuardada(const QDate &fecha);
 // True only for a display date dd/mm/yyyy that is a real day.
 bool EsFechaValida(const QString &texto);
 

@@ -7,6 +7,9 @@
 
 namespace tenvora {
 
+// ColumnaLista::alineacion of amounts and figures.
+inline constexpr int kAlineacionDerecha = 1;
+
 // One column of an on-screen list, as the list's layout file and its CSV
 // export see it.
 struct ColumnaLista {
@@ -23,6 +26,15 @@ struct ColumnaLista {
 struct TablaLista {
     std::vector<ColumnaLista> columnas;
     std::vector<QStringList> filas;
+
+    // Shown columns with these captions, each showing its own value.
+    static TablaLista conTitulos(const QStringList &titulos)
+    {
+        TablaLista tabla;
+        for (int i = 0; i < titulos.size(); ++i)
+            tabla.columnas.push_back({i, titulos.at(i), 1, 0, i});
+        return tabla;
+    }
 };
 
 }  // namespace tenvora

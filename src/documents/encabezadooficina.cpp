@@ -2,6 +2,7 @@
 
 #include "core/basedatos.h"
 #include "core/cifrador.h"
+#include "core/configuracionlocal.h"
 #include "documents/membretes.h"
 
 namespace tenvora {
@@ -17,6 +18,16 @@ EncabezadoInforme EncabezadoDeLaOficina(BaseDatos &db, const QString &titulo, co
     } catch (const ErrorSql &) {
         encabezado.membrete.reset();
     }
+    return encabezado;
+}
+
+EncabezadoInforme EncabezadoImpresoDeLaOficina(BaseDatos &db, const QString &titulo, const QString &subtitulo)
+{
+    constexpr int kMargenPorDefecto = 10;
+    EncabezadoInforme encabezado = EncabezadoDeLaOficina(db, titulo, subtitulo);
+    const ConfiguracionLocal ini;
+    encabezado.margenIzquierdoMm = ini.margenIzquierdo(kMargenPorDefecto);
+    encabezado.margenArribaMm = ini.margenArriba(kMargenPorDefecto);
     return encabezado;
 }
 

@@ -11,4 +11,8 @@ class BaseDatos;
 // subtitle. A letterhead that cannot be read leaves the header without it.
 EncabezadoInforme EncabezadoDeLaOficina(BaseDatos &db, const QString &titulo, const QString &subtitulo = {});
 
+// The same within this workstation's print margins (MargenIzquierdoImpresion,
+// MargenArribaImpresion; 10 mm when not set), as listings and reports print.
+EncabezadoInforme EncabezadoImpresoDeLaOficina(BaseDatos &db, const QString &titulo, const QString &subtitulo = {});
+
 }  // namespace tenvora

@@ -41,6 +41,35 @@ QImage EncabezadoInforme::logoDeLaOficina()
     return lector.read();
 }
 
+LogoYMembrete::LogoYMembrete(const EncabezadoInforme &encabezado, double anchoMm, double altoMaximoMembreteMm)
+    : m_logo(encabezado.logo), m_membrete(encabezado.membrete), m_anchoMm(anchoMm)
+{
+    if (!m_logo.isNull()) {
+        const double proporcion = double(m_logo.width()) / m_logo.height();
+        m_altoLogoMm = kAltoMaximoLogoMm;
+        m_anchoLogoMm = m_altoLogoMm * proporcion;
+        if (m_anchoLogoMm > kAnchoMaximoLogoMm) {
+            m_anchoLogoMm = kAnchoMaximoLogoMm;
+            m_altoLogoMm = m_anchoLogoMm / proporcion;
+        }
+    }
+    if (m_membrete && !m_membrete->isEmpty()) {
+        const double desplazamiento = m_anchoLogoMm > 0 ? m_anchoLogoMm + 4 : 0;
+        m_altoMembreteMm =
+            std::min(Fuentes::prepararDocumento(*m_membrete, anchoMm - desplazamiento), altoMaximoMembreteMm);
+    }
+}
+
+void LogoYMembrete::pintar(Pagina &pagina, double xMm, double yMm) const
+{
+    if (m_anchoLogoMm > 0)
+        pagina.agregar(Imagen{QRectF(xMm, yMm, m_anchoLogoMm, m_altoLogoMm), m_logo});
+    if (m_altoMembreteMm > 0) {
+        const double x = xMm + (m_anchoLogoMm > 0 ? m_anchoLogoMm + 4 : 0);
+        pagina.agregar(BloqueTexto{QRectF(x, yMm, xMm + m_anchoMm - x, m_altoMembreteMm), m_membrete});
+    }
+}
+
 int FuenteInforme::lineasFila(int fila) const
 {
     return lineasDe(celdas(fila));
@@ -68,7 +97,7 @@ InformeBandas::InformeBandas(EncabezadoInforme encabezado, std::vector<ColumnaIn
     m_altoLineaMm = Fuentes::altoLineaMm(m_opciones.fuenteDetalle);
 
     const double izquierda = m_encabezado.margenIzquierdoMm;
-    const double ancho = kPapelA4Mm.width() - izquierda - m_opciones.margenDerechoMm;
+    const double ancho = m_opciones.papelMm.width() - izquierda - m_opciones.margenDerechoMm;
 
     // Columns share the printable width in proportion to their widths.
     double suma = 0;
@@ -82,25 +111,10 @@ InformeBandas::InformeBandas(EncabezadoInforme encabezado, std::vector<ColumnaIn
         x += c.anchoMm;
     }
 
-    if (!m_encabezado.logo.isNull()) {
-        const double proporcion = double(m_encabezado.logo.width()) / m_encabezado.logo.height();
-        m_altoLogoMm = kAltoMaximoLogoMm;
-        m_anchoLogoMm = m_altoLogoMm * proporcion;
-        if (m_anchoLogoMm > kAnchoMaximoLogoMm) {
-            m_anchoLogoMm = kAnchoMaximoLogoMm;
-            m_altoLogoMm = m_anchoLogoMm / proporcion;
-        }
-    }
-    if (m_encabezado.membrete && !m_encabezado.membrete->isEmpty()) {
-        const double xMembrete = izquierda + (m_anchoLogoMm > 0 ? m_anchoLogoMm + 4 : 0);
-        m_altoMembreteMm = std::min(Fuentes::prepararDocumento(*m_encabezado.membrete, izquierda + ancho - xMembrete),
-                                    m_opciones.altoMaximoMembreteMm);
-    }
-
+    m_logoYMembrete = LogoYMembrete(m_encabezado, ancho, m_opciones.altoMaximoMembreteMm);
     double y = m_encabezado.margenArribaMm;
-    const double altoEncabezado = std::max(m_altoLogoMm, m_altoMembreteMm);
-    if (altoEncabezado > 0)
-        y += altoEncabezado + kSeparacionMm;
+    if (m_logoYMembrete.altoMm() > 0)
+        y += m_logoYMembrete.altoMm() + kSeparacionMm;
     if (!m_encabezado.titulo.isEmpty())
         y += Fuentes::altoLineaMm({QStringLiteral("Arial"), 12, true});
     if (!m_encabezado.subtitulo.isEmpty())
@@ -112,7 +126,7 @@ InformeBandas::InformeBandas(EncabezadoInforme encabezado, std::vector<ColumnaIn
         lineasCabecera = std::max(lineasCabecera, static_cast<int>(c.titulo.count(QLatin1Char('\n'))) + 1);
     m_yCuerpoMm = m_yCabeceraColumnasMm + lineasCabecera * Fuentes::altoLineaMm(m_fuenteCabecera)
                   + 2 * kRellenoFilaMm + 1;
-    m_yPieMm = kPapelA4Mm.height() - m_opciones.margenAbajoMm
+    m_yPieMm = m_opciones.papelMm.height() - m_opciones.margenAbajoMm
                - Fuentes::altoLineaMm({QStringLiteral("Arial"), 7.5}) - 1;
 
     paginar();
@@ -202,18 +216,12 @@ std::pair<int, int> InformeBandas::filasDePagina(int indice) const
 void InformeBandas::pintarEncabezado(Pagina &pagina) const
 {
     const double izquierda = m_encabezado.margenIzquierdoMm;
-    const double derecha = kPapelA4Mm.width() - m_opciones.margenDerechoMm;
+    const double derecha = m_opciones.papelMm.width() - m_opciones.margenDerechoMm;
     double y = m_encabezado.margenArribaMm;
 
-    if (m_anchoLogoMm > 0)
-        pagina.agregar(Imagen{QRectF(izquierda, y, m_anchoLogoMm, m_altoLogoMm), m_encabezado.logo});
-    if (m_altoMembreteMm > 0) {
-        const double x = izquierda + (m_anchoLogoMm > 0 ? m_anchoLogoMm + 4 : 0);
-        pagina.agregar(BloqueTexto{QRectF(x, y, derecha - x, m_altoMembreteMm), m_encabezado.membrete});
-    }
-    const double altoEncabezado = std::max(m_altoLogoMm, m_altoMembreteMm);
-    if (altoEncabezado > 0)
-        y += altoEncabezado + kSeparacionMm;
+    m_logoYMembrete.pintar(pagina, izquierda, y);
+    if (m_logoYMembrete.altoMm() > 0)
+        y += m_logoYMembrete.altoMm() + kSeparacionMm;
 
     if (!m_encabezado.titulo.isEmpty()) {
         const FuenteTexto fuente{QStringLiteral("Arial"), 12, true};
@@ -254,13 +262,13 @@ void InformeBandas::pintarCeldas(Pagina &pagina, const QStringList &celdas, doub
 
 Pagina InformeBandas::pagina(int indice) const
 {
-    Pagina pagina(kPapelA4Mm);
+    Pagina pagina(m_opciones.papelMm);
     if (indice < 0 || indice >= cantidadPaginas())
         return pagina;
     pintarEncabezado(pagina);
 
     const double izquierda = m_encabezado.margenIzquierdoMm;
-    const double derecha = kPapelA4Mm.width() - m_opciones.margenDerechoMm;
+    const double derecha = m_opciones.papelMm.width() - m_opciones.margenDerechoMm;
     const size_t desde = static_cast<size_t>(m_paginas[static_cast<size_t>(indice)]);
     const size_t hasta =
         indice + 1 < cantidadPaginas() ? static_cast<size_t>(m_paginas[static_cast<size_t>(indice) + 1]) : m_bandas.size();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,26 @@ struct EncabezadoInforme {
     // The logo file of the office folder ("logo_membrete.bmp"); a missing or
     // unreadable file gives a null image.
     static QImage logoDeLaOficina();
+};
+
+// The logo and the letterhead of a header side by side, measured once for a
+// width and drawn on every page that needs them (reports, cards).
+class LogoYMembrete {
+public:
+    LogoYMembrete() = default;
+    LogoYMembrete(const EncabezadoInforme &encabezado, double anchoMm, double altoMaximoMembreteMm);
+
+    // 0 when there is neither.
+    double altoMm() const { return std::max(m_altoLogoMm, m_altoMembreteMm); }
+    void pintar(Pagina &pagina, double xMm, double yMm) const;
+
+private:
+    QImage m_logo;
+    std::shared_ptr<QTextDocument> m_membrete;
+    double m_anchoMm = 0;
+    double m_altoLogoMm = 0;
+    double m_anchoLogoMm = 0;
+    double m_altoMembreteMm = 0;
 };
 
 struct ColumnaInforme {
@@ -56,7 +77,11 @@ public:
     virtual QStringList resumen() const { return {}; }
 };
 
+// Wide reports (a dozen amount columns) lie on their side.
+inline constexpr QSizeF kPapelA4ApaisadoMm{297.0, 210.0};
+
 struct OpcionesInforme {
+    QSizeF papelMm = kPapelA4Mm;
     FuenteTexto fuenteDetalle{QStringLiteral("Arial"), 8.5};
     bool sombrearAlternadas = true;
     double margenDerechoMm = 10;
@@ -76,6 +101,7 @@ public:
 
     int cantidadPaginas() const override { return static_cast<int>(m_paginas.size()); }
     Pagina pagina(int indice) const override;
+    QSizeF tamanioPaginaMm() const override { return m_opciones.papelMm; }
 
     // First and last detail row of a page; -1, -1 when it holds none.
     std::pair<int, int> filasDePagina(int indice) const;
@@ -105,9 +131,7 @@ private:
     FuenteTexto m_fuenteCabecera;
 
     double m_altoLineaMm = 0;
-    double m_altoLogoMm = 0;
-    double m_anchoLogoMm = 0;
-    double m_altoMembreteMm = 0;
+    LogoYMembrete m_logoYMembrete;
     double m_yCabeceraColumnasMm = 0;
     double m_yCuerpoMm = 0;
     double m_yPieMm = 0;

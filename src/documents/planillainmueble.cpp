@@ -1,7 +1,6 @@
 #include "documents/planillainmueble.h"
 
 #include "core/avisador.h"
-#include "core/configuracionlocal.h"
 #include "core/exportacioncsv.h"
 #include "documents/encabezadooficina.h"
 #include "documents/listadotabular.h"
@@ -76,19 +75,15 @@ PlanillaInmueble PlanillaInmueble::detalleSaldo(const SaldoContrato &saldo, cons
 
 std::unique_ptr<InformeBandas> PlanillaInmueble::informe(BaseDatos &db) const
 {
-    EncabezadoInforme encabezado =
-        EncabezadoDeLaOficina(db, m_titulo, QStringLiteral("Dirección del Inmueble: ") + m_direccion);
-    const ConfiguracionLocal ini;
-    encabezado.margenIzquierdoMm = ini.margenIzquierdo(10);
-    encabezado.margenArribaMm = ini.margenArriba(10);
-    return m_listado->informe(std::move(encabezado));
+    return m_listado->informe(
+        EncabezadoImpresoDeLaOficina(db, m_titulo, QStringLiteral("Dirección del Inmueble: ") + m_direccion));
 }
 
 bool PlanillaInmueble::exportar(const QString &archivo, Avisador &avisador) const
 {
     if (ExportarListaCSV(m_lista, archivo))
         return true;
-    avisador.error(QStringLiteral("No se pudo escribir el archivo:\r") + archivo);
+    avisador.error(TextoNoSePudoEscribir(archivo));
     return false;
 }
 

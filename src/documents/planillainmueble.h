@@ -35,7 +35,7 @@ public:
     // The printed sheet, within the workstation's print margins (10 mm when
     // not set). The planilla must outlive it.
     std::unique_ptr<InformeBandas> informe(BaseDatos &db) const;
-    // Writes the list; on failure shows "No se pudo escribir el archivo:" and the name.
+    // Writes the list; on failure says the file could not be written.
     bool exportar(const QString &archivo, Avisador &avisador) const;
 
 private:

@@ -49,9 +49,14 @@ void RangoPeriodo::mover(Lado &lado, int meses)
     fijar(lado, indice % 12 + 1, indice / 12);
 }
 
+QString TextoHistorialReporte(const QString &fechainicio, const QString &fechafin)
+{
+    return QStringLiteral("Generación reporte: ") + fechainicio + QStringLiteral(" a ") + fechafin;
+}
+
 QString RangoPeriodo::textoHistorial() const
 {
-    return QStringLiteral("Generación reporte: ") + fechainicio() + QStringLiteral(" a ") + fechafin();
+    return TextoHistorialReporte(fechainicio(), fechafin());
 }
 
 }  // namespace tenvora

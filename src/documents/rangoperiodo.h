@@ -7,6 +7,10 @@
 
 namespace tenvora {
 
+// The audit line of a report over a range of periods: "Generación reporte: "
+// desde " a " hasta.
+QString TextoHistorialReporte(const QString &fechainicio, const QString &fechafin);
+
 // The period range of the reports' range window ("Selección Rango Período"):
 // a month and a year on each side, the year lists around the current year.
 class RangoPeriodo {

@@ -4,6 +4,11 @@
 
 namespace tenvora {
 
+QString DireccionCompleta(const QString &calle, const QString &numero, const QString &piso, const QString &depto)
+{
+    return QStringList{calle, numero, piso, depto}.join(QLatin1Char(' ')).trimmed();
+}
+
 QString TInmueble::getDireccionCalleNumero() const
 {
     return (calle + QLatin1Char(' ') + QString::number(numero)).trimmed();
@@ -11,7 +16,7 @@ QString TInmueble::getDireccionCalleNumero() const
 
 QString TInmueble::getDireccionCompleta() const
 {
-    return QStringList{calle, QString::number(numero), piso, depto}.join(QLatin1Char(' ')).trimmed();
+    return DireccionCompleta(calle, QString::number(numero), piso, depto);
 }
 
 QString TInmueble::direccionCompleta(const QString &calle, const QVariant &numero, const QString &piso,

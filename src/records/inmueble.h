@@ -5,6 +5,10 @@
 
 namespace tenvora {
 
+// Street, number, floor and unit joined by blanks and trimmed, as lists and
+// reports show a property.
+QString DireccionCompleta(const QString &calle, const QString &numero, const QString &piso, const QString &depto);
+
 // A rented property (table inmuebles). Further owners beyond the second are
 // rows of personas_inmueble.
 class TInmueble {

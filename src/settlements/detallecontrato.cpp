@@ -379,8 +379,8 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     for (const TMontoAlquiler &m : c.montos_alquiler)
         rangos << QStringLiteral("Cuotas %1 a %2: %3 %4").arg(m.cuota_desde).arg(m.cuota_hasta).arg(simbolo).arg(m.precio);
     d.datosContrato.push_back({QStringLiteral("Precio Alquiler:"), rangos.join(QStringLiteral("\r\n"))});
-    if (c.usa_icl > 0)
-        d.datosContrato.push_back({QStringLiteral("Indexación:"), NombreIndice(c.usa_icl) + QStringLiteral(" (%1 meses)")
+    if (CodigoGuardado(c.usa_icl) > 0)
+        d.datosContrato.push_back({QStringLiteral("Indexación:"), NombreIndice(CodigoGuardado(c.usa_icl)) + QStringLiteral(" (%1 meses)")
                                                                       .arg(c.frecuencia_indexacion)});
     const QString emisor = db.valor(QStringLiteral("SELECT emisor_cuit FROM comprobante_fe WHERE idcontrato = :id "
                                                    "ORDER BY id DESC LIMIT 1"),
@@ -428,7 +428,7 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     d.alarmaVencimiento = !c.fecha_vencimiento.isEmpty() && c.fecha_vencimiento <= limite;
     if (d.alarmaVencimiento)
         d.textoAlarmaVencimiento = TextoVencimiento(c, hoy);
-    d.calculoIndexacionHabilitado = ObtenerConfigSistemaEntero(db, QStringLiteral("usa_icl_automatico")) == 1 && c.usa_icl > 0;
+    d.calculoIndexacionHabilitado = ObtenerConfigSistemaEntero(db, QStringLiteral("usa_icl_automatico")) == 1 && CodigoGuardado(c.usa_icl) > 0;
     d.cantidadTareas = TareasContrato::CantidadTareas(db, idcontrato);
     d.lineaTemporal = ArmarLineaTemporal(c, d.grilla.filas, hoy, config.diasLineaTemporal());
     return d;

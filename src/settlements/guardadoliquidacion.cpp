@@ -98,7 +98,7 @@ QString NotaCambioAlquiler(const TContrato &contrato, const QString &mesPago, co
     if (siguiente != 0)
         return QStringLiteral("A partir del próximo mes, el monto de alquiler será de ") + simbolo +
                QString::number(siguiente);
-    if (contrato.usa_icl < 1)
+    if (CodigoGuardado(contrato.usa_icl) < 1)
         return QStringLiteral("El monto de alquiler del próximo mes no está definido.");
     return QStringLiteral("El monto de alquiler del próximo mes será actualizado por indexación.");
 }

@@ -425,20 +425,28 @@ void CrearTablaLiquidacionesTemporalVacia(BaseDatos &db, const QString &nombre)
     db.ejecutar(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(tabla, definiciones.join(QStringLiteral(", "))));
 }
 
-int CrearLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QString &hasta, const QString &nombre)
+int CrearLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QString &hasta, const QString &nombre,
+                               CopiaLiquidaciones copia)
 {
     comprobarRango(desde, hasta, Reloj::hoy());
     const QString tabla = nombreTabla(nombre);
     CrearTablaLiquidacionesTemporalVacia(db, tabla);
     const QString columnas = columnasLiquidaciones();
+    Parametros parametros{{QStringLiteral(":fin"), hasta + QStringLiteral("31")},
+                          {QStringLiteral(":inicio"), desde + QStringLiteral("01")}};
+    QString meses;
+    if (copia == CopiaLiquidaciones::MesesDelRango) {
+        meses = QStringLiteral(" AND mes_pago >= :desde AND mes_pago <= :hasta");
+        parametros.emplace_back(QStringLiteral(":desde"), desde);
+        parametros.emplace_back(QStringLiteral(":hasta"), hasta);
+    }
     // One pass over the table in id order (the unary + keeps SQLite off the
     // contract index, whose order would force a sort of every row).
     return db.ejecutar(QStringLiteral("INSERT INTO temp.%1 (%2) SELECT %2 FROM main.liquidaciones WHERE +idcontrato IN"
                                       " (SELECT id FROM contratos WHERE fecha_comienzo <= :fin"
-                                      " AND fecha_vencimiento >= :inicio)")
-                           .arg(tabla, columnas),
-                       {{QStringLiteral(":fin"), hasta + QStringLiteral("31")},
-                        {QStringLiteral(":inicio"), desde + QStringLiteral("01")}});
+                                      " AND fecha_vencimiento >= :inicio)%3")
+                           .arg(tabla, columnas, meses),
+                       parametros);
 }
 
 ListaLiquidaciones ProyectarLiquidacionesReporte(BaseDatos &db, const QString &desde, const QString &hasta,

@@ -34,13 +34,19 @@ QString TextoProgresoReporte(int porcentaje);
 // VARCHAR, the timestamps and due date NOT NULL DEFAULT ''). Drops a
 // temporary table of that name first.
 void CrearTablaLiquidacionesTemporalVacia(BaseDatos &db, const QString &nombre = kTablaLiquidacionesTemporal);
-// Creates the table and copies every row of liquidaciones whose contract is
+// Which rows CrearLiquidacionesTemporal copies of the contracts not outside
+// the range: all of them, or only those of the range's months (all that a
+// report over the range reads, a fifth of the copy for a year of five).
+enum class CopiaLiquidaciones { TodosLosMeses, MesesDelRango };
+
+// Creates the table and copies the rows of liquidaciones whose contract is
 // not outside the range: outside when hasta + "31" < fecha_comienzo or
 // desde + "01" > fecha_vencimiento. Returns the rows copied. Refuses, before
 // anything else, the ranges ProyectarLiquidacionesReporte refuses (today
 // from Reloj).
 int CrearLiquidacionesTemporal(BaseDatos &db, const QString &desde, const QString &hasta,
-                               const QString &nombre = kTablaLiquidacionesTemporal);
+                               const QString &nombre = kTablaLiquidacionesTemporal,
+                               CopiaLiquidaciones copia = CopiaLiquidaciones::TodosLosMeses);
 // Adds one projected row per contract and month of the range that the
 // contract is in force during all of (started by its first day, not ended
 // before its last, not rescinded before it) and that is not settled: no row,

@@ -1,5 +1,4 @@
-#include "cli/tenvoracli.h"
-#include "corridacli.h"
+#include "cli/corrida.h"
 
 #include "core/reloj.h"
 #include "settlements/cargaliquidaciones.h"
@@ -16,11 +15,7 @@ namespace tenvora {
 namespace {
 
 using prueba::Corrida;
-
-Corrida correr(const QStringList &argumentos)
-{
-    return prueba::CorrerCli(argumentos);
-}
+using prueba::correr;
 
 class LiquidacionesCliTest : public ::testing::Test {
 protected:

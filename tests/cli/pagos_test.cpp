@@ -1,5 +1,5 @@
 #include "cli/tenvoracli.h"
-#include "corridacli.h"
+#include "cli/corrida.h"
 
 #include "core/reloj.h"
 #include "support/datos/datosprueba.h"
@@ -29,7 +29,7 @@ protected:
         QDir::setCurrent(QDir::tempPath());
     }
 
-    Corrida correr(const QStringList &argumentos) { return prueba::CorrerCli(QStringList{"--hoy", "20240415"} + argumentos); }
+    Corrida correr(const QStringList &argumentos) { return prueba::correr(QStringList{"--hoy", "20240415"} + argumentos); }
     QVariant columna(qint64 id, const char *nombre)
     {
         return oficina.db().valor(QStringLiteral("SELECT %1 FROM liquidaciones WHERE id = :id").arg(nombre), {{":id", id}});

@@ -1,5 +1,5 @@
 #include "cli/tenvoracli.h"
-#include "corridacli.h"
+#include "cli/corrida.h"
 
 #include "support/datos/datosprueba.h"
 #include "support/oficinaprueba.h"
@@ -19,7 +19,7 @@ using prueba::Corrida;
 
 Corrida periodos(const QStringList &argumentos)
 {
-    return prueba::CorrerCli(QStringList{QStringLiteral("periodos")} + argumentos);
+    return prueba::correr(QStringList{QStringLiteral("periodos")} + argumentos);
 }
 
 class PeriodosCliTest : public ::testing::Test {

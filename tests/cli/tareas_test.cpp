@@ -1,5 +1,5 @@
 #include "cli/tenvoracli.h"
-#include "corridacli.h"
+#include "cli/corrida.h"
 
 #include "core/reloj.h"
 #include "records/modelonuevatarea.h"
@@ -31,7 +31,7 @@ protected:
         Reloj::fijarHoraFija({});
         QDir::setCurrent(QDir::tempPath());
     }
-    Corrida correr(const QStringList &argumentos) { return prueba::CorrerCli(QStringList{"--hoy", "20240315"} + argumentos); }
+    Corrida correr(const QStringList &argumentos) { return prueba::correr(QStringList{"--hoy", "20240315"} + argumentos); }
     QString c() const { return QString::number(idcontrato); }
 
     prueba::OficinaDatos oficina;
@@ -113,8 +113,8 @@ TEST_F(TareasCliTest, AdjuntarListarYBorrar)
     QDir::setCurrent(usuario.path());  // the run before entered the office folder
     const Corrida falla = correr({"adjuntar", c(), "no-existe.pdf"});
     EXPECT_EQ(falla.estado, 1);
-    EXPECT_EQ(falla.errores.trimmed(), "No se pudo copiar el archivo a la carpeta de adjuntos.\rArchivo: " +
-                                           QDir(usuario.path()).filePath("no-existe.pdf"));
+    EXPECT_EQ(falla.errores.trimmed().toStdString(), ("No se pudo copiar el archivo a la carpeta de adjuntos.\nArchivo: " +
+                                           QDir(usuario.path()).filePath("no-existe.pdf")).toStdString());
 
     const Corrida lista = correr({"adjuntos", c()});
     ASSERT_EQ(lista.estado, 0) << lista.errores.toStdString();

@@ -6,6 +6,7 @@
 #include "records/deudorestasa.h"
 #include "records/listadoservicioscontrato.h"
 
+#include "documents/muestras.h"
 #include "records/serviciosprueba.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,8 @@
 namespace tenvora {
 namespace {
 
-QStringList textosDe(const Documento &documento)
-{
-    QStringList textos;
-    for (int p = 0; p < documento.cantidadPaginas(); ++p)
-        textos << documento.pagina(p).textos();
-    return textos;
-}
-
-// TENVORA_MUESTRAS=<folder> keeps PDFs of the printouts to look at.
-void guardarPdf(const Documento &documento, const QString &nombre)
-{
-    if (const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS"); !muestras.isEmpty())
-        ExportadorPdf::escribir(documento, muestras + QLatin1Char('/') + nombre + QStringLiteral(".pdf"));
-}
+using prueba::guardarPdf;
+using prueba::textosDe;
 
 // The debtors of "Agua" over two currencies, and the services of one contract.
 class ReportesServiciosTest : public ::testing::Test {

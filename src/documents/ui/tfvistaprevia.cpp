@@ -1,5 +1,7 @@
 #include "documents/ui/tfvistaprevia.h"
+#include "core/exportacioncsv.h"
 #include "core/ui/accionguardada.h"
+#include "core/ui/archivocsv.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/documento.h"
 #include "documents/exportadorpdf.h"
@@ -252,6 +254,33 @@ bool TFVistaPrevia::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == m_area->viewport() && evento->type() == QEvent::Resize && m_zoom != Zoom::Porcentaje)
         dibujar();
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TFVistaPrevia::permitirExportarCsv(std::function<bool(const QString &)> exportar)
+{
+    m_exportarCsv = std::move(exportar);
+    // Beside "Exportar PDF", the bar's second button.
+    auto *barra = qobject_cast<QBoxLayout *>(layout()->itemAt(0)->layout());
+    auto *boton = new QPushButton(QStringLiteral("Exportar CSV"), this);
+    boton->setObjectName(QStringLiteral("exportarCsv"));
+    boton->setAutoDefault(false);
+    barra->insertWidget(2, boton);
+    ConectarAccion(boton, &QPushButton::clicked, this, *m_avisador, [this] {
+        const QString archivo = PedirArchivoCsv(this);
+        if (!archivo.isEmpty())
+            exportarCsv(archivo);
+    });
+}
+
+bool TFVistaPrevia::exportarCsv(const QString &archivo)
+{
+    if (!m_exportarCsv)
+        return false;
+    if (!m_exportarCsv(archivo)) {
+        m_avisador->error(TextoNoSePudoEscribir(archivo));
+        return false;
+    }
+    return true;
 }
 
 void TFVistaPrevia::keyPressEvent(QKeyEvent *evento)

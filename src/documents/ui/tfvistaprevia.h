@@ -48,6 +48,11 @@ public:
     bool imprimirEn(QPrinter &printer);
     bool exportarPdf(const QString &archivo);
 
+    // Adds "Exportar CSV", which asks for a file and hands it to exportar
+    // (false: the file could not be written).
+    void permitirExportarCsv(std::function<bool(const QString &archivo)> exportar);
+    bool exportarCsv(const QString &archivo);
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
@@ -66,6 +71,7 @@ private:
     int m_porcentaje = 100;
     bool m_impreso = false;
     QImage m_imagen;
+    std::function<bool(const QString &)> m_exportarCsv;
 
     QScrollArea *m_area = nullptr;
     QLabel *m_lienzo = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/adjuntoscontrato.h"
-#include "records/ui/ejecutardialogo.h"
+#include "core/ui/ejecutardialogo.h"
 
 #include <QUrl>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ui/ejecutardialogo.h"
+#include "core/ui/ejecutardialogo.h"
 
 #include <QString>
 

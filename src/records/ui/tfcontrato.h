@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/editorcontrato.h"
-#include "records/ui/ejecutardialogo.h"
+#include "core/ui/ejecutardialogo.h"
 
 #include <QDialog>
 #include <QMap>

@@ -2,6 +2,7 @@
 
 #include "core/dmodule1.h"
 #include "core/ui/accionguardada.h"
+#include "documents/ui/impresionesreportes.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
@@ -203,13 +204,12 @@ TFInmueble::TFInmueble(TDModule1 &modulo, EditorInmueble::Modo modo, qint64 idin
         ge->addWidget(agregarCaja(QLatin1String(nombre)), f++, 1);
     }
 
-    agregarBoton(QStringLiteral("imprimirFormulario"), QStringLiteral("Imprimir Formulario"))
-        ->setEnabled(static_cast<bool>(m_opciones.imprimirFicha));
-    if (!boton(QStringLiteral("imprimirFormulario"))->isEnabled())
-        boton(QStringLiteral("imprimirFormulario"))->setToolTip(QStringLiteral("Disponible en una próxima versión."));
+    agregarBoton(QStringLiteral("imprimirFormulario"), QStringLiteral("Imprimir Formulario"));
     ConectarAccion(boton(QStringLiteral("imprimirFormulario")), &QPushButton::clicked, this, *m_avisador, [this] {
         if (m_opciones.imprimirFicha)
             m_opciones.imprimirFicha();
+        else
+            ImpresionesReportes(m_modulo, *m_avisador, this).fichaInmueble();
     });
     agregarBoton(QStringLiteral("importar"), QStringLiteral("Importar de otro Inmueble"));
     ConectarAccion(boton(QStringLiteral("importar")), &QPushButton::clicked, this, *m_avisador, &TFInmueble::importar);

@@ -31,8 +31,7 @@ struct OpcionesTFInmueble {
     std::function<std::optional<TFImportarInmueble::Grupos>(const QString &direccion)> elegirGrupos;
     // Which further owner "Borrar" removes, from their descriptions.
     std::function<std::optional<int>(const QStringList &descripciones)> elegirAdicional;
-    // "Imprimir Formulario" (the blank property card); off while no
-    // card printout is available.
+    // "Imprimir Formulario": the blank property card's print preview when empty.
     std::function<void()> imprimirFicha;
 };
 

@@ -3,6 +3,7 @@
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/ui/accionguardada.h"
+#include "documents/ui/impresionesreportes.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
@@ -48,6 +49,7 @@ QWidget *conBoton(QLineEdit *caja, QToolButton *boton, QWidget *padre)
 TFPersona::TFPersona(TDModule1 &modulo, EditorPersona::Modo modo, int idtipopersona, qint64 idpersona,
                      QWidget *padre, Opciones opciones)
     : QDialog(padre),
+      m_modulo(modulo),
       m_editor(modulo, modo, idtipopersona, idpersona),
       m_opciones(std::move(opciones)),
       m_avisadorPropio(m_opciones.avisador ? nullptr : std::make_unique<AvisadorVentanas>(this)),
@@ -161,9 +163,6 @@ TFPersona::TFPersona(TDModule1 &modulo, EditorPersona::Modo modo, int idtipopers
     auto *imprimir = new QPushButton(QStringLiteral("Imprimir Formulario"), this);
     imprimir->setObjectName(QStringLiteral("imprimirFormulario"));
     imprimir->setAutoDefault(false);
-    imprimir->setEnabled(static_cast<bool>(m_opciones.imprimirFicha));
-    if (!imprimir->isEnabled())
-        imprimir->setToolTip(QStringLiteral("Disponible en una próxima versión."));
     ConectarAccion(imprimir, &QPushButton::clicked, this, *m_avisador, &TFPersona::imprimir);
     QHBoxLayout *botones = BotonesAceptarCancelar(this, *m_avisador, [this] { aceptar(); });
     botones->insertWidget(0, imprimir);
@@ -237,10 +236,13 @@ void TFPersona::elegirFecha()
 
 void TFPersona::imprimir()
 {
-    if (!m_opciones.imprimirFicha)
-        return;
     leerCampos();
-    m_opciones.imprimirFicha(m_editor.personaEnPantalla());
+    // A person built from the boxes, saved or not.
+    const TPersona persona = m_editor.personaEnPantalla();
+    if (m_opciones.imprimirFicha)
+        m_opciones.imprimirFicha(persona);
+    else
+        ImpresionesReportes(m_modulo, *m_avisador, this).fichaPersona(&persona);
 }
 
 bool TFPersona::editar(QWidget *padre, TDModule1 &modulo, EditorPersona::Modo modo, int idtipopersona,

@@ -27,7 +27,7 @@ struct OpcionesTFPersona {
     // cancelled. The picker window when empty.
     std::function<QString(const QString &nombre, const QString &actual)> elegirCondicionIVA;
     // "Imprimir Formulario" with the person as the screen shows it; the
-    // button stays off while no card printout is available.
+    // card's print preview when empty.
     std::function<void(const TPersona &)> imprimirFicha;
 };
 
@@ -66,6 +66,7 @@ private:
     void elegirFecha();
     void imprimir();
 
+    TDModule1 &m_modulo;
     EditorPersona m_editor;
     Opciones m_opciones;
     std::unique_ptr<Avisador> m_avisadorPropio;

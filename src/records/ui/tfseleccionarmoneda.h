@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/moneda.h"
-#include "records/ui/ejecutardialogo.h"
+#include "core/ui/ejecutardialogo.h"
 
 #include <QDialog>
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tenvora {
 
@@ -169,12 +172,29 @@ bool TFSelectorRegistro::seleccionar(qint64 id)
     return false;
 }
 
+void TFSelectorRegistro::permitirVarios()
+{
+    m_tabla->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
 bool TFSelectorRegistro::aceptar()
 {
+    std::vector<int> filas;
+    if (m_tabla->selectionMode() == QAbstractItemView::ExtendedSelection) {
+        for (const QModelIndex &i : m_tabla->selectionModel()->selectedRows())
+            if (!m_tabla->isRowHidden(i.row()))
+                filas.push_back(i.row());
+        std::sort(filas.begin(), filas.end());
+    }
     const QModelIndex actual = m_tabla->currentIndex();
-    if (!actual.isValid() || m_tabla->isRowHidden(actual.row()))
+    if (filas.empty() && actual.isValid() && !m_tabla->isRowHidden(actual.row()))
+        filas.push_back(actual.row());
+    if (filas.empty())
         return false;
-    m_elegido = m_modelo->item(actual.row(), 0)->data(kRolId).toLongLong();
+    m_elegidos.clear();
+    for (const int fila : filas)
+        m_elegidos.push_back(m_modelo->item(fila, 0)->data(kRolId).toLongLong());
+    m_elegido = m_elegidos.front();
     accept();
     return true;
 }

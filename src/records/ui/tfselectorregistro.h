@@ -25,6 +25,10 @@ class TFSelectorRegistro : public QDialog {
 public:
     // The chosen record; nothing before "Aceptar" or when none was chosen.
     std::optional<qint64> elegido() const { return m_elegido; }
+    // Lets several rows be chosen at once (Ctrl, Shift); elegidos() has them
+    // in list order once accepted.
+    void permitirVarios();
+    const std::vector<qint64> &elegidos() const { return m_elegidos; }
 
     QLineEdit *buscador() const { return m_buscador; }
     QTableView *tabla() const { return m_tabla; }
@@ -33,7 +37,8 @@ public:
     int filasVisibles() const;
     // Makes that record the current row; false when it is not listed or hidden.
     bool seleccionar(qint64 id);
-    // Picks the current row (as "Aceptar"); false when there is none.
+    // Picks the current row, or the selected rows when several are allowed
+    // (as "Aceptar"); false when there is none.
     bool aceptar();
 
 protected:
@@ -60,6 +65,7 @@ private:
     QLabel *m_cantidad = nullptr;
     QPushButton *m_aceptar = nullptr;
     std::optional<qint64> m_elegido;
+    std::vector<qint64> m_elegidos;
     AvisadorVentanas m_avisador{this};
 };
 

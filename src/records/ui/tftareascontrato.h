@@ -2,7 +2,7 @@
 
 #include "records/modelonuevatarea.h"
 #include "records/tareascontrato.h"
-#include "records/ui/ejecutardialogo.h"
+#include "core/ui/ejecutardialogo.h"
 
 #include <QDate>
 #include <QDialog>

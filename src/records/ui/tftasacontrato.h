@@ -2,7 +2,7 @@
 
 #include "records/tasacontratomodelo.h"
 #include "core/ui/avisadorventanas.h"
-#include "records/ui/ejecutardialogo.h"
+#include "core/ui/ejecutardialogo.h"
 
 #include <QDialog>
 

@@ -8,14 +8,15 @@
 #include "core/impuestos.h"
 #include "core/moneda.h"
 #include "core/oficina.h"
+#include "core/opcionessistema.h"
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
+#include "core/ui/archivocsv.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/encabezadooficina.h"
 #include "documents/informebandas.h"
 #include "documents/ui/tfvistaprevia.h"
+#include "indexation/ui/tfindices.h"
 #include "records/editorcontrato.h"
 #include "records/inmuebles.h"
 #include "records/tareascontrato.h"
@@ -39,7 +40,6 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -341,7 +341,7 @@ QWidget *TFDetalleContrato::construirSolapaContrato()
                                                                       m_modulo.db(), this, m_avisador);
     });
     m_calculoIndexacion = new QPushButton(QStringLiteral("Cálculo Indexación"), solapa);
-    m_calculoIndexacion->setToolTip(QStringLiteral("Disponible con el módulo de índices"));
+    ConectarAccion(m_calculoIndexacion, &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::calcularIndexacion);
     botones->addWidget(modificar);
     botones->addWidget(verDetalle);
     botones->addWidget(m_calculoIndexacion);
@@ -483,13 +483,22 @@ bool TFDetalleContrato::completarDatosContrato()
     llenar(m_grupoPropietarioContrato, d.contratoPropietario);
     llenar(m_grupoInquilinoContrato, d.contratoInquilino);
     m_notas->setPlainText(textoVisible(d.contrato.notas));
-    m_calculoIndexacion->setEnabled(false);  // the index calculator comes with the index module
+    m_calculoIndexacion->setEnabled(d.calculoIndexacionHabilitado);
     m_tareas->setText(QStringLiteral("Tareas / Notas (%1)").arg(d.cantidadTareas));
     m_adjuntos->cargar();
     // Enter in the months box must not press a button of the screen.
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(false);
     return true;
+}
+
+void TFDetalleContrato::calcularIndexacion()
+{
+    if (!m_detalle)
+        return;
+    TFIndices ventana(m_modulo.db(), ObtenerOpcionesSistema(m_modulo.db(), m_config), this, m_avisador);
+    ventana.calcularContrato(m_detalle->contrato);
+    ejecutar(ventana);
 }
 
 void TFDetalleContrato::llenarPersonas(QTabWidget *sub, const std::vector<PanelPersona> &paneles)
@@ -743,14 +752,9 @@ void TFDetalleContrato::exportarGrilla()
         DetalleContrato::TablaExportacionGrilla(m_solapa->modelo()->filas(), m_solapa->datos().impuestos);
     if (tabla.filas.empty())
         return;
-    QString archivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportacion de datos"), QDir::currentPath(),
-                                                   QStringLiteral("CSV Excel (*.csv)"));
-    if (archivo.isEmpty())
-        return;
-    if (!archivo.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        archivo += QStringLiteral(".csv");
-    if (!ExportarListaCSVAnchoFijo(tabla, archivo))
-        m_avisador->error(QStringLiteral("No se pudo escribir el archivo.\rArchivo: ") + archivo);
+    const QString archivo = PedirArchivoCsv(this);
+    if (!archivo.isEmpty() && !ExportarListaCSVAnchoFijo(tabla, archivo))
+        m_avisador->error(TextoNoSePudoEscribir(archivo));
 }
 
 void TFDetalleContrato::mostrarLineaTemporal(bool mostrar)

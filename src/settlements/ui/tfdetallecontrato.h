@@ -85,6 +85,8 @@ public:
     void editarInmueble();
     void editarPersona(int idtipopersona, qint64 idpersona);
     void editarNotas();
+    // "Cálculo Indexación": the calculator of the contract's index, computed.
+    void calcularIndexacion();
     void exportarGrilla();
     void mostrarLineaTemporal(bool mostrar);
     void nuevoPago();

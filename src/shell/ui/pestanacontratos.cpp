@@ -8,9 +8,10 @@
 #include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/oficina.h"
+#include "core/exportacioncsv.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
+#include "core/ui/archivocsv.h"
+#include "documents/ui/impresionesreportes.h"
 #include "records/borrarcontrato.h"
 #include "records/editorcontrato.h"
 #include "records/ui/tfcontrato.h"
@@ -21,8 +22,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -255,7 +254,8 @@ void PestanaContratos::crearMenu()
     ConectarAccion(m_menu->addAction(QStringLiteral("Borrar Contrato")), &QAction::triggered, this, m_avisador,
             &PestanaContratos::borrarContrato);
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("Imprimir Listado Contratos"))->setEnabled(false);
+    ConectarAccion(m_menu->addAction(QStringLiteral("Imprimir Listado Contratos")), &QAction::triggered, this,
+                   m_avisador, &PestanaContratos::imprimirListadoContratos);
     ConectarAccion(m_menu->addAction(QStringLiteral("Seleccionar Columnas")), &QAction::triggered, this, m_avisador,
             &PestanaContratos::seleccionarColumnas);
 }
@@ -452,20 +452,31 @@ bool PestanaContratos::exportarDatos()
 {
     if (m_modelo->rowCount() == 0)
         return false;
-    const QString archivo = m_opciones.elegirArchivoExportacion
-                                ? m_opciones.elegirArchivoExportacion()
-                                : QFileDialog::getSaveFileName(this, QStringLiteral("Exportacion de datos"),
-                                                               QDir::currentPath(), QStringLiteral("CSV Excel (*.csv)"));
+    const QString archivo =
+        m_opciones.elegirArchivoExportacion ? m_opciones.elegirArchivoExportacion() : PedirArchivoCsv(this);
     if (archivo.isEmpty())
         return false;
-    const QString conExtension = archivo.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                                     ? archivo
-                                     : archivo + QStringLiteral(".csv");
-    if (!ExportarContratosCSV(m_modelo->lista().tabla(columnas(), m_modelo->filas()), conExtension)) {
-        m_avisador.error(QStringLiteral("No se pudo escribir el archivo ") + conExtension);
+    if (!ExportarContratosCSV(m_modelo->lista().tabla(columnas(), m_modelo->filas()), archivo)) {
+        m_avisador.error(TextoNoSePudoEscribir(archivo));
         return false;
     }
     return true;
+}
+
+std::vector<qint64> PestanaContratos::contratosMostrados() const
+{
+    std::vector<qint64> ids;
+    for (int fila = 0; fila < m_modelo->rowCount(); ++fila)
+        ids.push_back(m_modelo->idContrato(fila));
+    return ids;
+}
+
+void PestanaContratos::imprimirListadoContratos()
+{
+    ImpresionesReportes::Opciones opciones;
+    opciones.padre = this;
+    opciones.ejecutar = m_opciones.ejecutar;
+    ImpresionesReportes(m_sesion.modulo(), m_avisador, std::move(opciones)).listadoContratos(contratosMostrados());
 }
 
 }  // namespace tenvora

@@ -76,6 +76,10 @@ public:
     void abrirContrato(qint64 idcontrato);
     // "Exportar Datos"; true when a file was written.
     bool exportarDatos();
+    // The contracts the list shows, in their on-screen order.
+    std::vector<qint64> contratosMostrados() const;
+    // "Imprimir Listado Contratos": those contracts' listing in that order.
+    void imprimirListadoContratos();
 
 Q_SIGNALS:
     void nuevoContratoPedido();

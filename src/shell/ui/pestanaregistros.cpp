@@ -5,8 +5,7 @@
 #include "core/exportacioncsv.h"
 #include "core/fechas.h"
 #include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
-#include "core/ui/accionguardada.h"
+#include "core/ui/archivocsv.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/ui/tfseleccionarliquidaciones.h"
 #include "records/inmuebles.h"
@@ -20,7 +19,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -375,22 +373,13 @@ void PestanaRegistros::exportar()
     // Only a grid with rows is exported, and no dialog is shown otherwise.
     if (m_lista.cantidad() == 0)
         return;
-    QString archivo;
-    if (m_opciones.pedirArchivo) {
-        archivo = m_opciones.pedirArchivo();
-    } else {
-        QFileDialog dialogo(this, QStringLiteral("Exportacion de datos"), QDir::currentPath(),
-                            QStringLiteral("CSV Excel (*.csv)"));
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setDefaultSuffix(QStringLiteral("csv"));
-        if (ejecutar(dialogo) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
-            archivo = dialogo.selectedFiles().constFirst();
-    }
+    const QString archivo =
+        m_opciones.pedirArchivo ? m_opciones.pedirArchivo() : PedirArchivoCsv(this, m_opciones.ejecutar);
     if (archivo.isEmpty())
         return;
     m_diseno = diseno();
     if (!ExportarGrillaCSV(m_lista.tabla(m_diseno), archivo))
-        m_avisador->error(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+        m_avisador->error(TextoNoSePudoEscribir(archivo));
 }
 
 void PestanaRegistros::seleccionarColumnas()

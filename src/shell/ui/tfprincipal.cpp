@@ -1,27 +1,37 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/basedatos.h"
+#include "core/calculadora.h"
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/opcionessistema.h"
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
+#include "documents/listadopersonas.h"
+#include "documents/ui/impresionesreportes.h"
 #include "documents/ui/tfemisionrecibosmes.h"
 #include "documents/ui/tffacturavacia.h"
+#include "indexation/ajustefrecuencia.h"
+#include "indexation/contratossinproximacuota.h"
+#include "indexation/informacionindexacion.h"
+#include "indexation/ui/tfindexacionprecios.h"
 #include "records/alarmasfincontrato.h"
 #include "records/tareascontrato.h"
 #include "records/ui/reportedeudorestasa.h"
-#include "records/ui/tfcontratosproximosavencer.h"
+#include "records/ui/selectoresreporte.h"
 #include "records/ui/tfcontrato.h"
+#include "records/ui/tfcontratosproximosavencer.h"
 #include "records/ui/tfinmueble.h"
 #include "records/ui/tfpersona.h"
+#include "records/ui/tfseleccionarmoneda.h"
 #include "records/ui/tftareascontrato.h"
 #include "settlements/generacionliquidaciones.h"
+#include "settlements/ui/pestanamovimientos.h"
 #include "settlements/ui/tfgenerarliquidaciones.h"
+#include "shell/actividadregistros.h"
 #include "shell/avisosunicos.h"
 #include "shell/mantenimientooculto.h"
 #include "shell/mensajesinformativos.h"
-#include "core/calculadora.h"
 #include "shell/programasexternos.h"
 #include "shell/recordatoriobackup.h"
 #include "shell/ui/estilotenvora.h"
@@ -36,6 +46,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -170,11 +181,7 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
         PestanaContratos::Opciones o;
         o.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
         auto *contratos = new PestanaContratos(m_sesion, *m_avisador, std::move(o), m_pestanas);
-        QWidget *vacia = m_pestanas->widget(0);
-        m_pestanas->removeTab(0);
-        vacia->deleteLater();
-        m_pestanas->insertTab(0, contratos, QString::fromUtf8(kPestanas[0].titulo));
-        m_pestanas->setCurrentIndex(0);
+        reemplazarPestana(0, contratos);
         ConectarAccion(contratos, &PestanaContratos::nuevoContratoPedido, this, *m_avisador,
             &TFPrincipal::nuevoContrato);
         // A contract edited, opened or deleted may change who is active in the person and property tabs.
@@ -184,6 +191,11 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
                     p->buscar();
         });
     }
+
+    // The cash book reads the users and the office's currency.
+    reemplazarPestana(titulosPestanas().indexOf(QStringLiteral(" Movimientos  ")),
+                      new PestanaMovimientos(m_sesion.modulo().db(), *m_avisador, {}, m_pestanas));
+    m_pestanas->setCurrentIndex(0);
 
     mostrarNombreOficina();
     if (const QScreen *pantalla = QApplication::primaryScreen())
@@ -207,6 +219,14 @@ void TFPrincipal::abandonarInicio()
     m_sesion.abortado = true;
     setAttribute(Qt::WA_DontShowOnScreen);
     QApplication::processEvents();
+}
+
+void TFPrincipal::reemplazarPestana(int indice, QWidget *pestana)
+{
+    QWidget *vacia = m_pestanas->widget(indice);
+    m_pestanas->removeTab(indice);
+    vacia->deleteLater();
+    m_pestanas->insertTab(indice, pestana, QString::fromUtf8(kPestanas[indice].titulo));
 }
 
 int TFPrincipal::ejecutarDialogo(QDialog &dialogo)
@@ -251,12 +271,8 @@ void TFPrincipal::instalarPestanasRegistros(const QString &carpetaOficina)
             if (auto *contratos = m_pestanas->findChild<PestanaContratos *>())
                 contratos->iniciarBusqueda();
         };
-        const int indice = TFPrincipal::titulosPestanas().indexOf(ListaRegistros::tituloPestana(tipo));
-        QWidget *vacia = m_pestanas->widget(indice);
-        m_pestanas->removeTab(indice);
-        delete vacia;
-        m_pestanas->insertTab(indice, new PestanaRegistros(m_sesion.modulo(), tipo, carpetaOficina, std::move(o), m_pestanas),
-                              ListaRegistros::tituloPestana(tipo));
+        reemplazarPestana(TFPrincipal::titulosPestanas().indexOf(ListaRegistros::tituloPestana(tipo)),
+                          new PestanaRegistros(m_sesion.modulo(), tipo, carpetaOficina, std::move(o), m_pestanas));
     }
 }
 
@@ -310,16 +326,30 @@ void TFPrincipal::crearMenus()
     utilidades->addSeparator();
 
     QMenu *reportes = utilidades->addMenu(QStringLiteral("Impresiones / Reportes"));
+    // Each printout entry builds its window's report with this session's pickers.
+    const auto impresion = [this](QMenu *menu, const QString &titulo,
+                                  const std::function<void(ImpresionesReportes &)> &imprimir) {
+        ConectarAccion(menu->addAction(titulo), &QAction::triggered, this, *m_avisador, [this, imprimir] {
+            ImpresionesReportes impresiones = impresionesReportes();
+            imprimir(impresiones);
+        });
+    };
+    const auto alquileres = [&impresion](QMenu *menu, const QString &titulo, TipoReporteAlquileres tipo) {
+        impresion(menu, titulo, [tipo](ImpresionesReportes &i) { i.alquileres(tipo); });
+    };
     QMenu *devengados = reportes->addMenu(QStringLiteral("Alquileres Devengados"));
-    pendiente(devengados, QStringLiteral("Todos"));
+    alquileres(devengados, QStringLiteral("Todos"), TipoReporteAlquileres::Todos);
     devengados->addSeparator();
-    pendiente(devengados, QStringLiteral("Adeudados"));
+    alquileres(devengados, QStringLiteral("Adeudados"), TipoReporteAlquileres::Adeudados);
     QMenu *cobrados = devengados->addMenu(QStringLiteral("Cobrados"));
-    pendiente(cobrados, QStringLiteral("Todos"));
-    pendiente(cobrados, QStringLiteral("Pendientes al Propietario"));
-    pendiente(reportes, QStringLiteral("Alquileres Percibidos"));
+    alquileres(cobrados, QStringLiteral("Todos"), TipoReporteAlquileres::Cobrados);
+    alquileres(cobrados, QStringLiteral("Pendientes al Propietario"), TipoReporteAlquileres::PendientesPropietario);
+    impresion(reportes, QStringLiteral("Alquileres Percibidos"),
+              [](ImpresionesReportes &i) { i.alquileresPercibidos(); });
     reportes->addSeparator();
-    pendiente(reportes, QStringLiteral("Próximos Vencimientos"));
+    impresion(reportes, QStringLiteral("Próximos Vencimientos"), [this](ImpresionesReportes &i) {
+        i.proximosVencimientos(m_sesion.config.alarmaDiasVencimientoContrato());
+    });
     QMenu *emision = reportes->addMenu(QStringLiteral("Emisión Recibos por mes"));
     for (const auto &[titulo, paraInquilino] : {std::pair{"Para Inquilinos", true}, std::pair{"Para Propietarios", false}}) {
         ConectarAccion(emision->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, *m_avisador,
@@ -331,10 +361,15 @@ void TFPrincipal::crearMenus()
     }
     reportes->addSeparator();
     QMenu *listados = reportes->addMenu(QStringLiteral("Listados"));
-    for (const QString &tipo : {QStringLiteral("Propietarios"), QStringLiteral("Inquilinos"), QStringLiteral("Garantes")}) {
-        QMenu *lista = listados->addMenu(tipo);
-        pendiente(lista, QStringLiteral("Activos"));
-        pendiente(lista, QStringLiteral("Todos"));
+    for (const int tipo : {TPersona::Propietario, TPersona::Inquilino, TPersona::Garante}) {
+        QMenu *lista = listados->addMenu(TituloTipoPersonas(tipo));
+        impresion(lista, QStringLiteral("Activos"), [this, tipo](ImpresionesReportes &i) {
+            const ActividadRegistros actividad = ActividadRegistros::Cargar(m_sesion.modulo().db(), FechaHoy());
+            i.listadoPersonas(tipo, tipo == TPersona::Propietario ? actividad.propietarios
+                                    : tipo == TPersona::Inquilino ? actividad.inquilinos
+                                                                   : actividad.garantes);
+        });
+        impresion(lista, QStringLiteral("Todos"), [tipo](ImpresionesReportes &i) { i.listadoPersonas(tipo, {}); });
     }
     m_menuImpuestos = reportes->addMenu(QStringLiteral("Impuestos / Servicios"));
     const QStringList titulosDeudores = m_sesion.titulosDeudoresImpuestos();
@@ -343,11 +378,11 @@ void TFPrincipal::crearMenus()
         ConectarAccion(deudores, &QAction::triggered, this, *m_avisador, [this, n] { abrirDeudoresTasa(n); });
     }
     QMenu *fichas = reportes->addMenu(QStringLiteral("Fichas"));
-    pendiente(fichas, QStringLiteral("Formulario de Persona"));
-    pendiente(fichas, QStringLiteral("Formulario de Inmueble"));
+    impresion(fichas, QStringLiteral("Formulario de Persona"), [](ImpresionesReportes &i) { i.fichaPersona(nullptr); });
+    impresion(fichas, QStringLiteral("Formulario de Inmueble"), [](ImpresionesReportes &i) { i.fichaInmueble(); });
     QMenu *etiquetas = reportes->addMenu(QStringLiteral("Generar Etiquetas"));
-    pendiente(etiquetas, QStringLiteral("Propietarios"));
-    pendiente(etiquetas, QStringLiteral("Inquilinos"));
+    for (const int tipo : {TPersona::Propietario, TPersona::Inquilino})
+        impresion(etiquetas, TituloTipoPersonas(tipo), [tipo](ImpresionesReportes &i) { i.etiquetas(tipo); });
     reportes->addSeparator();
     ConectarAccion(reportes->addAction(QStringLiteral("Recibo Vacio")), &QAction::triggered, this, *m_avisador, [this] {
         TFFacturaVacia factura(m_sesion.config, this, m_opciones.ejecutarDialogo);
@@ -369,9 +404,16 @@ void TFPrincipal::crearMenus()
     utilidades->addSeparator();
     pendiente(utilidades, QStringLiteral("Comprobantes Electrónicos"));
     QMenu *indices = utilidades->addMenu(QStringLiteral("Índices / Indexación"));
-    m_consultarIndices = pendiente(indices, QStringLiteral("Consultar Índices + Calculadora"));
+    m_consultarIndices = indices->addAction(QStringLiteral("Consultar Índices + Calculadora"));
+    ConectarAccion(m_consultarIndices, &QAction::triggered, this, *m_avisador,
+                   [this] { ConsultarIndices(contextoIndices()); });
     indices->addSeparator();
-    m_verAplicarIndices = pendiente(indices, QStringLiteral("Ver y Aplicar Índices"));
+    m_verAplicarIndices = indices->addAction(QStringLiteral("Ver y Aplicar Índices"));
+    ConectarAccion(m_verAplicarIndices, &QAction::triggered, this, *m_avisador,
+                   [this] { VerYAplicarIndices(contextoIndices()); });
+    // Loading the official series does not depend on the office's switches.
+    ConectarAccion(indices->addAction(QStringLiteral("Importar Índices")), &QAction::triggered, this, *m_avisador,
+                   [this] { ImportarIndices(contextoIndices()); });
 
     QMenu *ayuda = barra->addMenu(QStringLiteral(" Ayuda "));
     ConectarAccion(ayuda->addAction(QStringLiteral("Introducción al Tenvora")), &QAction::triggered, this, *m_avisador,
@@ -438,15 +480,14 @@ void TFPrincipal::refrescarOpcionesSistema()
 
 void TFPrincipal::refrescarMenuSistema()
 {
-    // Mass e-mail and the index screens follow their switches once those
-    // screens are part of the program; until then they stay off.
+    // Mass e-mail follows its switch once its screen is part of the
+    // program; until then it stays off.
     constexpr bool emailsMasivosDisponibles = false;
-    constexpr bool indicesDisponibles = false;
     if (m_emailsMasivos)
         m_emailsMasivos->setEnabled(emailsMasivosDisponibles && m_sesion.emailsMasivosHabilitado());
     for (QAction *indice : {m_consultarIndices, m_verAplicarIndices})
         if (indice)
-            indice->setEnabled(indicesDisponibles && m_sesion.indicesHabilitados());
+            indice->setEnabled(m_sesion.indicesHabilitados());
 }
 
 void TFPrincipal::registrarChequeos()
@@ -458,12 +499,18 @@ void TFPrincipal::registrarChequeos()
     agregar(ChequeosDiferidos::Bienvenida, QStringLiteral("Bienvenida"), [this] { chequeoBienvenida(); });
     agregar(ChequeosDiferidos::MensajesInformativos, QStringLiteral("Mensajes informativos"),
             [this] { chequeoMensajesInformativos(); });
-    agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551, [this] { chequeoAvisosUnicos(true); });
-    agregar(ChequeosDiferidos::AvisoIndexacion, AvisosUnicos::kTituloIndexacion, [this] { chequeoAvisosUnicos(false); });
+    agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551, [this] { chequeoAvisoLey27551(); });
+    agregar(ChequeosDiferidos::AvisoIndexacion, InformacionIndexacion::kTitulo, [this] { chequeoAvisoIndexacion(); });
+    agregar(ChequeosDiferidos::AjusteFrecuenciaIndexacion, AjusteFrecuencia::kTitulo,
+            [this] { AjusteFrecuenciaAlIniciar(contextoIndices()); });
     agregar(ChequeosDiferidos::AlarmaFinContrato, AlarmasFinContrato::kTitulo, [this] { chequeoAlarmaFinContrato(); });
     agregar(ChequeosDiferidos::RecordatoriosGlobales, TareasContrato::kTitulo, [this] { chequeoRecordatoriosGlobales(); });
     agregar(ChequeosDiferidos::EmailsMasivos, QStringLiteral("Emails Masivos"), [this] { refrescarMenuSistema(); });
     agregar(ChequeosDiferidos::Backup, QStringLiteral("Backup"), [this] { chequeoBackup(); });
+    agregar(ChequeosDiferidos::ContratosSinProximaCuota, ContratosSinProximaCuota::kTitulo,
+            [this] { ContratosSinProximaCuotaAlIniciar(contextoIndices()); });
+    agregar(ChequeosDiferidos::AvisoIndexacionPendiente, QStringLiteral("Indexación pendiente"),
+            [this] { IndexacionPendienteAlIniciar(contextoIndices()); });
 }
 
 void TFPrincipal::showEvent(QShowEvent *evento)
@@ -607,15 +654,29 @@ void TFPrincipal::chequeoMensajesInformativos()
     });
 }
 
-void TFPrincipal::chequeoAvisosUnicos(bool ley27551)
+void TFPrincipal::chequeoAvisoLey27551()
+{
+    if (!AvisosUnicos(m_sesion.config, FechaHoy()).tomarLey27551())
+        return;
+    TFMensajeInformativo ventana(AvisosUnicos::kTituloLey27551, AvisosUnicos::kTituloLey27551,
+                                 AvisosUnicos::textoLey27551(), {}, this);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::chequeoAvisoIndexacion()
 {
     const AvisosUnicos avisos(m_sesion.config, FechaHoy());
-    if (ley27551 ? !avisos.tomarLey27551() : !avisos.tomarIndexacion())
+    if (!avisos.mostrarIndexacion())
         return;
-    const QString titulo = ley27551 ? AvisosUnicos::kTituloLey27551 : AvisosUnicos::kTituloIndexacion;
-    TFMensajeInformativo ventana(titulo, titulo, ley27551 ? AvisosUnicos::textoLey27551() : AvisosUnicos::textoIndexacion(),
-                                 {}, this);
+    TFIndexacionPrecios ventana(this);
     ejecutarDialogo(ventana);
+    avisos.recordarIndexacion(ventana.noVolverAMostrar()->isChecked());
+}
+
+ContextoPantallasIndices TFPrincipal::contextoIndices()
+{
+    return {m_sesion.modulo().db(), m_sesion.opcionesSistema, this, *m_avisador,
+            [this](QDialog &d) { return ejecutarDialogo(d); }};
 }
 
 void TFPrincipal::chequeoBackup()
@@ -715,6 +776,18 @@ void TFPrincipal::restaurarBackupOnline()
         return;
     close();
     QProcess::startDetached(programa, {}, m_sesion.rutas.path_tenvora);
+}
+
+ImpresionesReportes TFPrincipal::impresionesReportes()
+{
+    ImpresionesReportes::Opciones opciones;
+    opciones.padre = this;
+    opciones.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+    opciones.selectores = SelectoresRegistrosReporte(m_sesion.modulo(), opciones.ejecutar);
+    opciones.elegirMoneda = [this, ejecutar = opciones.ejecutar](const TMoneda &actual) {
+        return TFSeleccionarMoneda::elegir(this, actual, ejecutar);
+    };
+    return ImpresionesReportes(m_sesion.modulo(), *m_avisador, std::move(opciones));
 }
 
 }  // namespace tenvora

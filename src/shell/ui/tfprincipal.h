@@ -2,6 +2,7 @@
 
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/modaltemp.h"
+#include "indexation/ui/pantallasindices.h"
 #include "shell/chequeosdiferidos.h"
 #include "shell/sesionprincipal.h"
 
@@ -17,6 +18,7 @@ class QTabWidget;
 
 namespace tenvora {
 
+class ImpresionesReportes;
 class TDModule1;
 
 // The main window: six list tabs, the main menu, the hidden maintenance
@@ -72,6 +74,8 @@ protected:
 private:
     void abandonarInicio();
     void crearPestanas(const QString &carpetaOficina);
+    // Puts a working tab in place of the placeholder at indice.
+    void reemplazarPestana(int indice, QWidget *pestana);
     void instalarPestanasRegistros(const QString &carpetaOficina);
     void crearBarraEstado();
     void mostrarNombreOficina();
@@ -84,7 +88,9 @@ private:
 
     void chequeoBienvenida();
     void chequeoMensajesInformativos();
-    void chequeoAvisosUnicos(bool ley27551);
+    void chequeoAvisoLey27551();
+    void chequeoAvisoIndexacion();
+    ContextoPantallasIndices contextoIndices();
     void chequeoBackup();
     void chequeoAlarmaFinContrato();
     void chequeoRecordatoriosGlobales();
@@ -95,6 +101,8 @@ private:
     void nuevoContrato();
     void nuevoInmueble();
     void abrirDeudoresTasa(int idtipotasa);
+    // The printouts of "Impresiones / Reportes" as this window runs them.
+    ImpresionesReportes impresionesReportes();
     void abrirPreguntasFrecuentes();
     void abrirAyuda();
     void abrirSoporte();

@@ -6,6 +6,7 @@
 #include "records/personasprueba.h"
 #include "records/ui/capturas.h"
 #include "records/ui/mapainmueble.h"
+#include "records/ui/selectoresreporte.h"
 #include "records/ui/tfcampopersonalizado.h"
 #include "records/personas.h"
 #include "support/avisadorgrabador.h"
@@ -76,6 +77,35 @@ TEST_F(SelectoresTest, PropertyPickerLeavesOutTheOneBeingEdited)
     todos.buscador()->setText(QStringLiteral("gomez thames"));
     EXPECT_EQ(todos.filasVisibles(), 1);
     prueba::capturar(todos, QStringLiteral("elegir_inmueble"));
+}
+
+// The reports' range window takes several properties (the rows the search
+// leaves shown) and one owner, with the texts its boxes show.
+TEST_F(SelectoresTest, ReportFilterTakesSeveralPropertiesAndOneOwner)
+{
+    const qint64 ana = persona({.tipo = 1, .apellido = "Gómez", .nombre = "Ana"});
+    const qint64 thames = inmueble({.propietario = ana, .calle = "Thames", .numero = "890"});
+    inmueble({.propietario = persona({.tipo = 1, .apellido = "Paz", .nombre = "Luis"}), .calle = "Gorriti",
+              .numero = "4500"});
+    const qint64 tucuman = inmueble({.propietario = ana, .calle = "Tucumán", .numero = "12"});
+    const SelectoresFiltroReporte selectores = SelectoresRegistrosReporte(modulo, [&](QDialog &d) {
+        if (auto *inmuebles = dynamic_cast<TFElegirInmueble *>(&d)) {
+            EXPECT_FALSE(inmuebles->findChild<QPushButton *>(QStringLiteral("nuevo"))->isVisibleTo(inmuebles));
+            inmuebles->buscador()->setText(QStringLiteral("gomez"));  // Gorriti, Paz's, is left out
+            inmuebles->tabla()->selectAll();
+        } else {
+            EXPECT_TRUE(dynamic_cast<TFElegirPersona &>(d).seleccionar(ana));
+        }
+        return dynamic_cast<TFSelectorRegistro &>(d).aceptar() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    const auto inmuebles = selectores.elegirInmuebles(nullptr);
+    ASSERT_TRUE(inmuebles.has_value());
+    EXPECT_EQ(inmuebles->ids, (QList<qint64>{thames, tucuman}));
+    EXPECT_EQ(inmuebles->texto, QStringLiteral("Thames 890; Tucumán 12"));
+    const auto propietario = selectores.elegirPropietario(nullptr);
+    ASSERT_TRUE(propietario.has_value());
+    EXPECT_EQ(propietario->ids, QList<qint64>{ana});
+    EXPECT_EQ(propietario->texto, QStringLiteral("Gómez, Ana"));
 }
 
 TEST_F(SelectoresTest, CustomFieldDialogStoresKindOnlyWhenNew)

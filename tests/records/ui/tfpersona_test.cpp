@@ -144,7 +144,6 @@ TEST_F(TFPersonaTest, RefusedInputLeavesTheWindowOpen)
     EXPECT_EQ(avisador.textos(), QStringList{QStringLiteral("El CUIT ingresado no es válido. Deben tener 11 dígitos.")});
     EXPECT_EQ(ventana.caja(QStringLiteral("apodo"))->text(), QStringLiteral("20-1234567-8"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM personas")), 0);
-    EXPECT_FALSE(ventana.findChild<QPushButton *>(QStringLiteral("imprimirFormulario"))->isEnabled());
 }
 
 TEST_F(TFPersonaTest, CardPrintsTheFieldsAsTheyStand)

@@ -2,6 +2,8 @@
 
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
+#include "indexation/ui/panelcalculadora.h"
+#include "indexation/ui/tfindices.h"
 #include "settlements/oficinadetalle.h"
 #include "settlements/ui/modelogrillaliquidaciones.h"
 #include "settlements/ui/panellineatemporal.h"
@@ -16,7 +18,9 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -153,6 +157,28 @@ TEST_F(TFDetalleContratoTest, ExportadoMenuYEntradasDeshabilitadas)
     EXPECT_TRUE(avisador.textos().last().startsWith("¿Como imprimir liquidaciones"));
     v->accion("Linea Temporal")->setChecked(false);
     EXPECT_FALSE(v->lineaTemporal()->isVisible());
+}
+
+// With the office's ICL switch on, the contract's calculator opens filled in and computed.
+TEST_F(TFDetalleContratoTest, CalculoIndexacionAbreLaCalculadoraDelContrato)
+{
+    oficina.db().ejecutar(QStringLiteral("UPDATE configuracion_sistema SET valor = '1' WHERE campo = 'usa_icl_automatico'"));
+    auto v = ventana();
+    QPushButton *calculo = v->boton(QStringLiteral("Cálculo Indexación"));
+    ASSERT_NE(calculo, nullptr);
+    ASSERT_TRUE(calculo->isEnabled());
+    QStringList vistos;
+    responder = [&](QDialog &dialogo) {
+        auto *indices = qobject_cast<TFIndices *>(&dialogo);
+        EXPECT_NE(indices, nullptr);
+        PanelCalculadora *icl = indices->calculadora(TipoIndice::ICL);
+        EXPECT_EQ(indices->pestanas()->currentWidget(), icl);
+        vistos << icl->inicio()->text() << icl->monto()->text() << icl->frecuencia()->currentText();
+        EXPECT_FALSE(icl->resultado().filas.empty());
+        return int(QDialog::Accepted);
+    };
+    calculo->click();
+    EXPECT_EQ(vistos, (QStringList{"01/01/2024", "100000", "6 meses"}));
 }
 
 TEST_F(TFDetalleContratoTest, NotasPlanillaYMapa)

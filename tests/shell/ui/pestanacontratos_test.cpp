@@ -1,5 +1,8 @@
 #include "shell/ui/pestanacontratos.h"
 
+#include "documents/ui/tfvistaprevia.h"
+#include "support/referencias.h"
+
 #include "core/dmodule1.h"
 #include "core/reloj.h"
 #include "shell/oficinacontratos.h"
@@ -8,12 +11,14 @@
 #include "shell/ui/tfseleccionarcolumnas.h"
 #include "support/avisadorgrabador.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -52,7 +57,7 @@ protected:
         o.ejecutar = [this](QDialog &d) { return responder ? responder(d) : int(QDialog::Rejected); };
         o.elegirArchivoExportacion = [this] {
             ++pedidosArchivo;
-            return oficina.ruta(QStringLiteral("exportado"));
+            return oficina.ruta(QStringLiteral("exportado.csv"));
         };
         return std::make_unique<PestanaContratos>(sesion, avisador, std::move(o));
     }
@@ -123,6 +128,47 @@ TEST_F(PestanaContratosTest, OrdenPorEncabezadoYNuevaBusqueda)
     p->iniciarBusqueda();
     EXPECT_EQ(carpetas(*p), (QStringList{"9", "10"}));
     EXPECT_FALSE(h->isSortIndicatorShown());
+}
+
+// "Imprimir Listado Contratos" lists the contracts shown in the order shown;
+// with none shown it says so without asking the database.
+TEST_F(PestanaContratosTest, ImprimirListadoEnElOrdenDeLaLista)
+{
+    // The listing joins each contract's property and its owner.
+    oficina.db().ejecutar(QStringLiteral("UPDATE contratos SET idinmueble = (SELECT idinmueble FROM contratos"
+                                         " WHERE id = :nueve) WHERE id = :diez"),
+                          {{QStringLiteral(":nueve"), nueve}, {QStringLiteral(":diez"), diez}});
+    oficina.db().ejecutar(QStringLiteral("UPDATE inmuebles SET idpropietario = :p"),
+                          {{QStringLiteral(":p"), oficina.persona({.tipo = 1, .apellido = "Dueña", .nombre = "Ana"})}});
+    auto p = crear();
+    QAction *imprimir = nullptr;
+    for (QAction *a : p->menuContextual()->actions())
+        if (a->text() == QStringLiteral("Imprimir Listado Contratos"))
+            imprimir = a;
+    ASSERT_NE(imprimir, nullptr);
+    Q_EMIT p->tabla()->horizontalHeader()->sectionClicked(ListaContratos::Inquilino);
+    Q_EMIT p->tabla()->horizontalHeader()->sectionClicked(ListaContratos::Inquilino);
+    ASSERT_EQ(p->contratosMostrados(), (std::vector<qint64>{diez, nueve}));
+    const QString archivo = oficina.ruta(QStringLiteral("listado.csv"));
+    responder = [&archivo](QDialog &d) {
+        EXPECT_TRUE(dynamic_cast<TFVistaPrevia &>(d).exportarCsv(archivo));
+        return int(QDialog::Accepted);
+    };
+    imprimir->trigger();
+    EXPECT_TRUE(avisador.textos().isEmpty()) << avisador.textos().join('\n').toStdString();
+    const QStringList lineas = prueba::LeerTextoExportado(archivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("10;"))) << lineas[1].toStdString();
+    EXPECT_TRUE(lineas[2].startsWith(QStringLiteral("9;"))) << lineas[2].toStdString();
+
+    p->cajaTexto()->setText(QStringLiteral("nadie"));
+    p->iniciarBusqueda();
+    responder = [](QDialog &) {
+        ADD_FAILURE() << "sin contratos no hay vista previa";
+        return int(QDialog::Rejected);
+    };
+    imprimir->trigger();
+    EXPECT_EQ(avisador.textos(), QStringList{"No hay información para mostrar"});
 }
 
 TEST_F(PestanaContratosTest, ColoresResaltadoYApertura)

@@ -1,6 +1,7 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/reloj.h"
+#include "settlements/ui/pestanamovimientos.h"
 #include "shell/oficinashell.h"
 #include "support/datos/datosprueba.h"
 
@@ -68,6 +69,7 @@ protected:
         opciones.avisador = &o.avisador;
         opciones.ejecutarDialogo = [this](QDialog &d) {
             dialogos << d.windowTitle();
+            d.setResult(QDialog::Accepted);  // as exec() leaves it when the user accepts
             return int(QDialog::Accepted);
         };
         opciones.sesion.tipoSistemaArchivos = QStringLiteral("ext4");
@@ -137,7 +139,7 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     QMenu *emails = submenu(utilidades->actions(), "Envío de Emails");
     EXPECT_EQ(entradas(emails), (QStringList{"Feliz año", "Otro..."}));
     EXPECT_EQ(entradas(submenu(utilidades->actions(), "Índices / Indexación")),
-              (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices"}));
+              (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices", "Importar Índices"}));
 
     // Entries whose screens are not in this version are there but off.
     EXPECT_FALSE(accion(utilidades, "Emails Masivos")->isEnabled());
@@ -159,6 +161,49 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     EXPECT_EQ(dialogos.last(), QStringLiteral("Emision Recibos Mes"));
     accion(reportes, "Recibo Vacio")->trigger();
     EXPECT_EQ(dialogos.last(), QStringLiteral("Factura Vacia"));
+}
+
+// Each printout entry opens its window or says why there is nothing to show;
+// the last tab is the cash book.
+TEST_F(TFPrincipalTest, ImpresionesYMovimientos)
+{
+    auto ventana = crear();
+    ASSERT_FALSE(ventana->inicioAbandonado());
+    EXPECT_NE(qobject_cast<PestanaMovimientos *>(ventana->pestanas()->widget(5)), nullptr);
+
+    QMenu *reportes = submenu(submenu(ventana->menuBar()->actions(), " Utilidades ")->actions(), "Impresiones / Reportes");
+    struct Caso {
+        QStringList camino;
+        QStringList ventanas;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {{"Alquileres Percibidos"},
+         {},
+         {"Para ver el listado detallado de alquileres percibidos utilice la solapa de \"Movimientos\"."}},
+        {{"Próximos Vencimientos"},
+         {"Selección Rango de Fechas"},
+         {"No hay contratos que tengas su vencimiento entre las fechas indicadas."}},
+        {{"Listados", "Garantes", "Activos"}, {}, {"No hay información para mostrar"}},
+        {{"Fichas", "Formulario de Persona"}, {"Formulario - Ficha de Persona"}, {}},
+        {{"Fichas", "Formulario de Inmueble"}, {"Formulario - Ficha de Inmueble"}, {}},
+        {{"Generar Etiquetas", "Inquilinos"}, {"Etiquetas Inquilinos"}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.camino.join(" > ").toStdString());
+        const QMenu *menu = reportes;
+        for (int i = 0; i + 1 < c.camino.size(); ++i)
+            menu = submenu(menu->actions(), c.camino.at(i));
+        ASSERT_NE(menu, nullptr);
+        QAction *entrada = accion(menu, c.camino.last());
+        ASSERT_NE(entrada, nullptr);
+        EXPECT_TRUE(entrada->isEnabled());
+        dialogos.clear();
+        o.avisador.avisos.clear();
+        entrada->trigger();
+        EXPECT_EQ(dialogos, c.ventanas);
+        EXPECT_EQ(o.avisador.textos(), c.avisos);
+    }
 }
 
 TEST_F(TFPrincipalTest, MenuOcultoConSusAtajos)
@@ -205,7 +250,8 @@ TEST_F(TFPrincipalTest, PrimeraMuestraChequeosYCierreEnElHistorial)
     auto ventana = crear();
     EXPECT_EQ(ventana->chequeos().nombres(),
               (QStringList{"Bienvenida", "Mensajes informativos", "Ley de Alquileres - 27551", "Indexación de precios",
-                           "Contratos próximos a vencer", "Tareas / Notas", "Emails Masivos", "Backup"}));
+                           "Ajuste Frecuencia Indexación", "Contratos próximos a vencer", "Tareas / Notas",
+                           "Emails Masivos", "Backup", "Contratos sin próxima cuota/monto", "Indexación pendiente"}));
     EXPECT_TRUE(acciones().isEmpty());
     ventana->show();
     QApplication::processEvents();
@@ -245,6 +291,37 @@ TEST_F(TFPrincipalTest, AlInicioLosContratosPorVencerYLosRecordatoriosGlobales)
     EXPECT_EQ(dialogos, (QStringList{"Contratos próximos a vencer", "Tareas / Notas"}));
 }
 
+// The index checks at start-up: a manual contract without next month's rent,
+// and an ICL contract whose next range the series already covers.
+TEST_F(TFPrincipalTest, ChequeosDeIndicesAlIniciar)
+{
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion_sistema SET valor = '1' WHERE campo = 'usa_icl_automatico'"));
+    prueba::DatosEn datos(o.db());
+    prueba::ContratoPrueba c;
+    c.comienzo = QStringLiteral("20240601");
+    c.vencimiento = QStringLiteral("20270531");
+    datos.contrato(c, 1000, 12);
+    c.usaIcl = 1;
+    c.frecuencia = 12;
+    datos.contrato(c, 1000, 12);
+    o.db().ejecutar(QStringLiteral("INSERT INTO indice_contratos_locacion (fecha, valor) VALUES ('20240601', 10), "
+                                   "('20250531', 12)"));
+
+    auto ventana = crear();
+    EXPECT_TRUE(accion(submenu(submenu(ventana->menuBar()->actions(), " Utilidades ")->actions(), "Índices / Indexación"),
+                       "Ver y Aplicar Índices")
+                    ->isEnabled());
+    ventana->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos, (QStringList{"Contratos sin próxima cuota/monto", "Indexación - ICL"}));
+    const QStringList avisos = o.avisador.textos();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos.at(0).contains("Hay contratos que NO tienen próxima cuota/monto definido."));
+    EXPECT_TRUE(avisos.at(1).contains("  * ICL - (Índice Contratos Locacion)\r\n"));
+}
+
 TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
 {
     prueba::OficinaPrueba vieja;  // only the initial tables
@@ -272,8 +349,10 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
     };
     const QString rangoDeudores = QStringLiteral("Selección Rango Período");
     const auto deudores = [&](const char *tasa) {
-        return QStringList{rangoDeudores, QStringLiteral("Listado deudores %1 ( - )").arg(QString::fromUtf8(tasa))};
+        return QStringList{rangoDeudores, QStringLiteral("Listado deudores %1 (Ene/2025 - Jun/2025)").arg(QString::fromUtf8(tasa))};
     };
+    const QString sinLiquidaciones = QStringLiteral("No se encontraron liquidaciones con las opciones elegidas.");
+    const QString sinInformacion = QStringLiteral("No hay información para mostrar");
     const QString reportesTasas = QStringLiteral("Utilidades > Impresiones / Reportes > Impuestos / Servicios > ");
     const std::vector<Efecto> efectos = {
         {"Contratos > Nuevo Contrato", {"Nuevo Contrato"}, {}},
@@ -282,6 +361,29 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Personas > Nuevo Propietario", {"Alta Propietario"}, {}},
         {"Personas > Nuevo Inquilino", {"Alta Inquilino"}, {}},
         {"Personas > Nuevo Garante", {"Alta Garante"}, {}},
+        {"Utilidades > Impresiones / Reportes > Alquileres Devengados > Todos", {rangoDeudores}, sinLiquidaciones},
+        {"Utilidades > Impresiones / Reportes > Alquileres Devengados > Adeudados", {rangoDeudores}, sinLiquidaciones},
+        {"Utilidades > Impresiones / Reportes > Alquileres Devengados > Cobrados > Todos", {rangoDeudores},
+         sinLiquidaciones},
+        {"Utilidades > Impresiones / Reportes > Alquileres Devengados > Cobrados > Pendientes al Propietario",
+         {rangoDeudores},
+         "No se encontraron liquidaciones pendientes para el rango de periodo seleccionado."},
+        {"Utilidades > Impresiones / Reportes > Alquileres Percibidos",
+         {},
+         "Para ver el listado detallado de alquileres percibidos utilice la solapa de \"Movimientos\"."},
+        {"Utilidades > Impresiones / Reportes > Próximos Vencimientos",
+         {"Selección Rango de Fechas"},
+         "No hay contratos que tengas su vencimiento entre las fechas indicadas."},
+        {"Utilidades > Impresiones / Reportes > Listados > Propietarios > Activos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Propietarios > Todos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Inquilinos > Activos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Inquilinos > Todos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Garantes > Activos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Listados > Garantes > Todos", {}, sinInformacion},
+        {"Utilidades > Impresiones / Reportes > Fichas > Formulario de Persona", {"Formulario - Ficha de Persona"}, {}},
+        {"Utilidades > Impresiones / Reportes > Fichas > Formulario de Inmueble", {"Formulario - Ficha de Inmueble"}, {}},
+        {"Utilidades > Impresiones / Reportes > Generar Etiquetas > Propietarios", {"Etiquetas Propietarios"}, {}},
+        {"Utilidades > Impresiones / Reportes > Generar Etiquetas > Inquilinos", {"Etiquetas Inquilinos"}, {}},
         {"Utilidades > Impresiones / Reportes > Emisión Recibos por mes > Para Inquilinos", {"Emision Recibos Mes"}, {}},
         {"Utilidades > Impresiones / Reportes > Emisión Recibos por mes > Para Propietarios", {"Emision Recibos Mes"}, {}},
         {"Utilidades > Impresiones / Reportes > Recibo Vacio", {"Factura Vacia"}, {}},
@@ -296,6 +398,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Deudores Tasa 9", deudores("Tasa 9"), {}},
         {"Deudores Tasa 10", deudores("Tasa 10"), {}},
         {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
+        {"Utilidades > Índices / Indexación > Importar Índices", {"Importar Índices"}, {}},
         {"Ayuda > Introducción al Tenvora", {"Introducción al Tenvora"}, {}},
         {"Ayuda > Preguntas Frecuentes",
          {},
@@ -318,7 +421,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         dialogos.clear();
         const qsizetype avisosAntes = o.avisador.textos().size();
         accion->trigger();
-        EXPECT_EQ(dialogos, efecto->dialogos) << camino.toStdString();
+        EXPECT_EQ(dialogos, efecto->dialogos) << camino.toStdString() << " abre: " << dialogos.join(" | ").toStdString();
         EXPECT_EQ(o.avisador.textos().mid(avisosAntes),
                   efecto->aviso.isEmpty() ? QStringList{} : QStringList{efecto->aviso})
             << camino.toStdString();

@@ -84,6 +84,7 @@ qint64 DatosPrueba::contrato(const ContratoPrueba &c, int alquiler, int cuotas)
                                                      {QStringLiteral("idgarante1"), id(c.garante1)},
                                                      {QStringLiteral("idgarante2"), id(c.garante2)},
                                                      {QStringLiteral("usa_icl"), c.usaIcl},
+                                                     {QStringLiteral("frecuencia_indexacion"), c.frecuencia},
                                                      {QStringLiteral("tipo_recibo_inquilino"), c.tipoReciboInquilino},
                                                      {QStringLiteral("tipo_recibo_propietario"), c.tipoReciboPropietario},
                                     {QStringLiteral("fecha_comienzo"), texto(c.comienzo)},

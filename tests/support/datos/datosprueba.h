@@ -63,6 +63,7 @@ struct ContratoPrueba {
     bool pagoAsegurado = false;
     QString simbolo = QStringLiteral("$");
     int usaIcl = 0;  // stored index code, 0 for none
+    int frecuencia = 0;  // frecuencia_indexacion
     qint32 tipoReciboInquilino = 0;   // stored codes, 0 as an old row has them
     qint32 tipoReciboPropietario = 0;
 };

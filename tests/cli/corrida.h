@@ -24,7 +24,7 @@ struct Corrida {
     QJsonArray lista() const { return json().array(); }
 };
 
-inline Corrida CorrerCli(const QStringList &argumentos)
+inline Corrida correr(const QStringList &argumentos)
 {
     Corrida c;
     QTextStream out(&c.salida);
