@@ -33,6 +33,7 @@ void construirBase(const QString &archivo, bool conDemo)
     if (!modulo.abrirArchivo(archivo, &error))
         throw ErrorRechazo(error);
     cargarOficinaDemo(modulo);
+    emitirRecibosDemo(modulo);
 }
 
 }  // namespace
@@ -42,6 +43,13 @@ QJsonObject crearOficina(bool conDemo)
     const QString base = Oficina::archivoBase();
     if (QFile::exists(base))
         throw ErrorRechazo(QStringLiteral("Ya existe una base de datos en la oficina (%1). No se modificó nada.").arg(base));
+
+    // The demo's receipts read the office's settings, so the ini comes first.
+    const ArchivoIni ini(Oficina::archivoIni());
+    if (!QFile::exists(ini.ruta()))
+        ini.escribirTexto(QStringLiteral("DB"), QStringLiteral("Path"), QString());
+    if (conDemo)
+        configurarRecibosDemo(ConfiguracionLocal(ini.ruta()));
 
     const QString enConstruccion = base + QStringLiteral(".nueva");
     QFile::remove(enConstruccion);
@@ -55,12 +63,6 @@ QJsonObject crearOficina(bool conDemo)
         QFile::remove(enConstruccion);
         throw ErrorRechazo(QStringLiteral("No es posible crear la base de datos de la oficina (%1).").arg(base));
     }
-
-    const ArchivoIni ini(Oficina::archivoIni());
-    if (!QFile::exists(ini.ruta()))
-        ini.escribirTexto(QStringLiteral("DB"), QStringLiteral("Path"), QString());
-    if (conDemo)
-        configurarRecibosDemo(ConfiguracionLocal(ini.ruta()));
 
     return QJsonObject{{QStringLiteral("oficina"), Oficina::carpeta()},
                        {QStringLiteral("base"), base},

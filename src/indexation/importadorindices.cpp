@@ -102,8 +102,11 @@ ImportadorIndices::Resultado ImportadorIndices::importar(BaseDatos &db, TipoIndi
     QFile file(archivo);
     if (!file.open(QIODevice::ReadOnly))
         throw ErrorConversion(QStringLiteral("No se puede leer el archivo \"%1\".").arg(archivo));
-    const std::vector<Valor> valores = leer(QString::fromUtf8(file.readAll()), tipo);
+    return guardar(db, tipo, leer(QString::fromUtf8(file.readAll()), tipo));
+}
 
+ImportadorIndices::Resultado ImportadorIndices::guardar(BaseDatos &db, TipoIndice tipo, const std::vector<Valor> &valores)
+{
     const QString tabla = Serie(tipo).tabla;
     Resultado r;
     Transaccion transaccion(db, Transaccion::Tipo::Inmediata);

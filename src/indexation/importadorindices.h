@@ -48,6 +48,8 @@ public:
     // Reads the file and stores what is new, in one transaction. Raises
     // ErrorConversion for a file that cannot be read or a malformed line.
     static Resultado importar(BaseDatos &db, TipoIndice tipo, const QString &archivo);
+    // Stores the values not stored yet, in one transaction, as importar does.
+    static Resultado guardar(BaseDatos &db, TipoIndice tipo, const std::vector<Valor> &valores);
 };
 
 }  // namespace tenvora

@@ -10,6 +10,7 @@
 #include "records/cuit.h"
 #include "records/editorcontrato.h"
 #include "records/tasacontrato.h"
+#include "shell/listacontratos.h"
 #include "support/avisadorgrabador.h"
 #include "support/oficinaprueba.h"
 
@@ -148,49 +149,56 @@ TEST_F(TenvoraCliTest, DemoOfficeIsMadeThroughTheRecordsLayer)
     BaseDatos &db = modulo.db();
 
     const Filas personas = db.consultar("SELECT apodo FROM personas");
-    EXPECT_EQ(personas.cantidad(), 9);
+    EXPECT_EQ(personas.cantidad(), 17);
     for (int i = 0; i < personas.cantidad(); ++i)
         EXPECT_TRUE(validarCUIT(personas.valor(i, "apodo").toString())) << personas.valor(i, "apodo").toString().toStdString();
-    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM inmuebles i JOIN administraciones a ON a.id = i.idadministracion").toInt(), 5);
-    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Alta Persona. ID=%'").toInt(), 9);
-    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Alta Inmueble. ID=%'").toInt(), 5);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM inmuebles i JOIN administraciones a ON a.id = i.idadministracion").toInt(), 11);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Alta Persona. ID=%'").toInt(), 17);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Alta Inmueble. ID=%'").toInt(), 11);
     EXPECT_EQ(db.valor("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Alta Contrato. ID=%' "
                        "AND idcontrato > 0").toInt(),
-              4);
+              11);
 
-    struct Esperado {
-        const char *carpeta;
-        int rangos;
-        int usaIcl;
-        int frecuencia;
-        std::vector<int> servicios;
-    };
-    const std::vector<Esperado> esperados = {
-        {"101", 5, 1, 3, {1, 6}}, {"102", 2, 3, 4, {6}}, {"103", 3, 0, 0, {}}, {"104", 2, 1, 6, {}}};
-    for (const Esperado &e : esperados) {
-        SCOPED_TRACE(e.carpeta);
-        const std::optional<TContrato> c = obtenerContratoPorCodigo(db, QString::fromLatin1(e.carpeta));
-        ASSERT_TRUE(c);
-        EXPECT_TRUE(c->estaActivo());
-        EXPECT_EQ(static_cast<int>(c->montos_alquiler.size()), e.rangos);
-        EXPECT_EQ(CodigoGuardado(c->usa_icl), e.usaIcl);
-        EXPECT_EQ(c->frecuencia_indexacion, e.frecuencia);
-        EXPECT_EQ(c->fecha_comienzo.right(2), QStringLiteral("01"));
-        EXPECT_EQ(c->moneda, QStringLiteral("Pesos"));
-        std::vector<int> servicios;
-        for (const TTasaContrato &t : ObtenerTasasContrato(db, c->id))
-            servicios.push_back(t.idtipotasa);
-        EXPECT_EQ(servicios, e.servicios);
-
+    // Every contract opens and saves again in the editor unchanged.
+    ContratosEnMemoria contratos;
+    contratos.cargar(db);
+    for (const qint64 id : contratos.ids()) {
+        const TContrato c = *obtenerContrato(db, id);
+        SCOPED_TRACE(c.codigo_interno.toStdString());
         prueba::AvisadorGrabador avisador;
         EditorContrato editor(modulo, ContextoEditorContrato::leer(db, ConfiguracionLocal()),
-                              EditorContrato::Modo::Modificacion, c->id);
+                              EditorContrato::Modo::Modificacion, c.id);
         EXPECT_EQ(editor.aceptar(avisador), EditorContrato::Resultado::Guardado) << avisador.textos().join('|').toStdString();
         EXPECT_TRUE(avisador.avisos.empty());
-        std::optional<TContrato> otraVez = obtenerContrato(db, c->id);
+        std::optional<TContrato> otraVez = obtenerContrato(db, c.id);
         ASSERT_TRUE(otraVez);
-        EXPECT_EQ(*otraVez, *c);
+        EXPECT_EQ(*otraVez, c);
     }
+
+    // The contract list has something real to show: each running contract
+    // its rent, this month's paid and late contracts, months paid in two
+    // payments, bills in three states, tasks, receipts and index series.
+    ListaContratos lista;
+    lista.cargar(db);
+    for (int i = 0; i < lista.cantidad(); ++i)
+        if (lista.fila(i).contrato.estaActivo())
+            EXPECT_GT(lista.fila(i).alquiler, 0) << lista.fila(i).contrato.codigo_interno.toStdString();
+    const auto carpetas = [&](EstadoPagoFiltro estado) {
+        QStringList resultado;
+        for (const int i : lista.buscar(db, {.estado = estado, .periodo = QStringLiteral("202601")}))
+            resultado << lista.fila(i).contrato.codigo_interno;
+        return resultado;
+    };
+    EXPECT_GE(carpetas(EstadoPagoFiltro::Cobrados).size(), 5);
+    EXPECT_EQ(carpetas(EstadoPagoFiltro::Morosos), QStringList{"105"});
+    EXPECT_GE(db.valor("SELECT COUNT(*) FROM (SELECT idcontrato, mes_pago FROM liquidaciones "
+                       "GROUP BY idcontrato, mes_pago HAVING COUNT(*) = 2) dos").toInt(),
+              3);
+    EXPECT_GE(db.valor("SELECT COUNT(DISTINCT estado) FROM tasas").toInt(), 3);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM tareas_contrato").toInt(), 4);
+    EXPECT_FALSE(QDir(oficina.ruta("recibos")).isEmpty());
+    for (const char *serie : {"indice_contratos_locacion", "indice_casa_propia", "indice_precios_consumidor"})
+        EXPECT_GT(db.valor(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(serie))).toInt(), 12) << serie;
     EXPECT_EQ(ObtenerTotalAdicionalesInquilinoPorTasasFijas(db, obtenerContratoPorCodigo(db, "102")->id, 3),
               Monto::desdeEntero(95000));
 
