@@ -88,13 +88,6 @@ void BM_AdeudadosPrimeraPagina12Meses(benchmark::State &estado)
     estado.counters["paginas"] = paginas;
 }
 
-// Processor time of this process in ms: on a shared machine it is what an
-// idle one would take as real time (SQLite runs in this thread).
-double msProcesador()
-{
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
 // The projection of the twelve months against one grouped scan of them:
 // "veces" is how many scans the projection costs (the copy of the range's
 // rows and the projected months together, as the reports make them).
@@ -106,25 +99,25 @@ void BM_ProyeccionContraConsultaAgrupada(benchmark::State &estado)
     double consultaMs = 0;
     double memoriaMs = 0;
     for (auto _ : estado) {
-        double inicio = msProcesador();
+        double inicio = bench::MsProcesador();
         CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta, kTablaLiquidacionesTemporal,
                                    CopiaLiquidaciones::MesesDelRango);
-        copiaMs += msProcesador() - inicio;
-        inicio = msProcesador();
+        copiaMs += bench::MsProcesador() - inicio;
+        inicio = bench::MsProcesador();
         GenerarLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
-        generacionMs += msProcesador() - inicio;
+        generacionMs += bench::MsProcesador() - inicio;
         BorrarLiquidacionesTemporal(oficina.db());
-        inicio = msProcesador();
+        inicio = bench::MsProcesador();
         benchmark::DoNotOptimize(ProyectarLiquidacionesReporte(oficina.db(), kDesde, kHasta).size());
-        memoriaMs += msProcesador() - inicio;
-        inicio = msProcesador();
+        memoriaMs += bench::MsProcesador() - inicio;
+        inicio = bench::MsProcesador();
         double suma = 0;
         oficina.db().recorrer(QStringLiteral("SELECT idcontrato, mes_pago, MIN(id), SUM(monto_pagado) FROM liquidaciones"
                                              " WHERE mes_pago >= :d AND mes_pago <= :h GROUP BY idcontrato, mes_pago"),
                               {{QStringLiteral(":d"), kDesde}, {QStringLiteral(":h"), kHasta}},
                               [&suma](const QSqlQuery &q) { suma += q.value(3).toDouble(); });
         benchmark::DoNotOptimize(suma);
-        consultaMs += msProcesador() - inicio;
+        consultaMs += bench::MsProcesador() - inicio;
     }
     const auto n = static_cast<double>(estado.iterations());
     estado.counters["copia_ms"] = copiaMs / n;

@@ -65,16 +65,30 @@ void BM_BusquedaPredeterminada(benchmark::State &state)
 }
 BENCHMARK(BM_BusquedaPredeterminada)->Unit(benchmark::kMillisecond);
 
-// The same with a payment state for a month: the month's settlements read once more.
+// The same with a payment state for a month: the month's settlements read
+// once more. "veces" is its processor time over the default search's, both
+// made in each iteration.
 void BM_BusquedaEstadoPago(benchmark::State &state)
 {
     BaseDatos &db = Oficina::la().db();
     const FiltroContratos f = porEstado(static_cast<EstadoPagoFiltro>(state.range(0)));
-    for (auto _ : state) {
+    const auto buscar = [&db](const FiltroContratos &filtro) {
+        const double inicio = bench::MsProcesador();
         ListaContratos lista;
         lista.cargar(db);
-        benchmark::DoNotOptimize(lista.buscar(db, f));
+        benchmark::DoNotOptimize(lista.buscar(db, filtro));
+        return bench::MsProcesador() - inicio;
+    };
+    double porEstadoMs = 0;
+    double predeterminadaMs = 0;
+    for (auto _ : state) {
+        porEstadoMs += buscar(f);
+        state.PauseTiming();
+        predeterminadaMs += buscar({});
+        state.ResumeTiming();
     }
+    state.counters["predeterminada_ms"] = predeterminadaMs / static_cast<double>(state.iterations());
+    state.counters["veces"] = porEstadoMs / predeterminadaMs;
 }
 BENCHMARK(BM_BusquedaEstadoPago)
     ->Arg(static_cast<int>(EstadoPagoFiltro::Cobrados))

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <ctime>
+
 namespace tenvora {
 class BaseDatos;
 }
@@ -44,5 +46,13 @@ void PrepararOficinaSintetica(const QString &origen, const QString &carpeta);
 // Takes "--oficina-sintetica <carpeta>" out of a benchmark program's
 // arguments, so Google Benchmark does not see it; empty when absent.
 QString TomarArgumentoOficinaSintetica(int &argc, char **argv);
+
+// Processor time of this process in ms: on a shared machine it is what an
+// idle one would take as real time (SQLite runs in this thread), so the
+// benchmarks' ratios are taken from it.
+inline double MsProcesador()
+{
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 }  // namespace tenvora::bench

@@ -32,8 +32,10 @@ struct InmuebleLista {
     qint64 idpropietario2 = 0;
 };
 
-constexpr std::array<int, ListaContratos::CantidadColumnas> kAnchos = {80,  80,  80,  140, 140, 120, 120, 100, 120,
-                                                                       120, 80,  140, 140, 140, 80,  80,  140, 140};
+// Wide enough at the office's usual font for each header and its typical values
+// (names "Apellido, Nombre", a street with number, floor and flat).
+constexpr std::array<int, ListaContratos::CantidadColumnas> kAnchos = {85,  70,  115, 210, 190, 120, 115, 190, 130,
+                                                                       130, 85,  165, 125, 135, 60,  110, 180, 200};
 
 QString nombreCompleto(const PersonaLista *p)
 {

@@ -6,6 +6,7 @@
 #include "core/fechas.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/cajafecha.h"
 #include "core/ui/validadorentrada.h"
 #include "records/inmuebles.h"
 #include "records/textoseditorcontrato.h"
@@ -151,9 +152,7 @@ QWidget *TFContrato::cajaFecha(const QString &nombre, QString CajasContrato::*ca
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(3);
     QLineEdit *caja = agregarCaja(nombre, contenedor);
-    caja->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    caja->setMaxLength(10);
-    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    PrepararCajaFecha(caja);
     ConectarAccion(caja, &QLineEdit::textEdited, this, *m_avisador,
         [this, campo](const QString &texto) { m_editor.cajas.*campo = texto; });
     QToolButton *calendario = agregarBotonChico(QStringLiteral("calendario_") + nombre, QStringLiteral("..."),

@@ -4,6 +4,7 @@
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/cajafecha.h"
 #include "core/ui/tfseleccionarfecha.h"
 #include "records/ui/botonesdialogo.h"
 
@@ -34,9 +35,7 @@ QString textoVisible(QString texto)
 QLineEdit *nuevaCajaFecha(QWidget *padre)
 {
     auto *caja = new QLineEdit(padre);
-    caja->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    caja->setMaxLength(10);
-    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+    PrepararCajaFecha(caja);
     return caja;
 }
 

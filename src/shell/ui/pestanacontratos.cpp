@@ -34,6 +34,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tenvora {
 
 namespace {
@@ -86,8 +88,10 @@ PestanaContratos::PestanaContratos(SesionPrincipal &sesion, Avisador &avisador, 
     m_tabla->horizontalHeader()->setSortIndicatorShown(false);
     m_tabla->horizontalHeader()->setSectionsClickable(true);
     m_tabla->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Never narrower than the header's own text, whatever the font.
+    const QFontMetrics metricas = m_tabla->horizontalHeader()->fontMetrics();
     for (const ColumnaLista &c : ListaContratos::columnasIniciales())
-        m_tabla->setColumnWidth(c.id, c.ancho);
+        m_tabla->setColumnWidth(c.id, std::max(c.ancho, metricas.horizontalAdvance(c.titulo) + 24));
 
     // Clicking the sort column again reverses it; another column starts ascending.
     ConectarAccion(m_tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, m_avisador, [this](int columna) {
