@@ -1,0 +1,52 @@
+#pragma once
+
+#include "invoicing/comprobantee.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace tenvora {
+
+class BaseDatos;
+
+// Filters of the voucher finders: each one applies when it is 1 or more.
+struct FiltroComprobantes {
+    qint64 id = 0;
+    qint64 numero = 0;
+    int tipo = 0;
+    int puntoDeVenta = 0;
+    qint64 idcontrato = 0;
+    qint64 idliquidacion = 0;
+    qint64 idComprobanteAsociado = 0;
+};
+
+// Storage of vouchers: comprobante_fe and comprobante_datosopcionales_fe.
+// A voucher is inserted before its CAE is asked for, then updated with the
+// result and then with its file; rows are never deleted.
+class ComprobantesFE {
+public:
+    explicit ComprobantesFE(BaseDatos &db) : m_db(db) {}
+
+    // Inserts the row without the CAE columns and its optional data; sets id.
+    void guardarComprobante(TComprobanteE &comprobante);
+    // cae and cae_resultado; cae_vencimiento only when approved.
+    void guardarResultadoCAE(const TComprobanteE &comprobante);
+    void guardarArchivoComprobante(const TComprobanteE &comprobante);
+
+    // Approved vouchers matching the filter, by id, with their optional data.
+    QList<TComprobanteE> buscarComprobantesAprobados(const FiltroComprobantes &filtro);
+    // The first voucher matching the filter, approved or not.
+    std::optional<TComprobanteE> buscarComprobante(const FiltroComprobantes &filtro);
+    std::optional<TComprobanteE> comprobantePorId(qint64 id) { return buscarComprobante({.id = id}); }
+    // The approved voucher of that type and point of sale with the highest id.
+    std::optional<TComprobanteE> ultimoComprobantePuntoVenta(int tipo, int puntoDeVenta);
+    // The issuer CUIT of the contract's latest approved voucher, or empty.
+    QString emisorUltimoComprobanteContrato(qint64 idcontrato);
+
+private:
+    QList<TComprobanteE> buscar(const FiltroComprobantes &filtro, bool soloAprobados, const QString &orden, int limite);
+    BaseDatos &m_db;
+};
+
+}  // namespace tenvora
