@@ -1,6 +1,7 @@
 #include "invoicing/comprobantesfe.h"
 
 #include "core/basedatos.h"
+#include "core/fechas.h"
 
 namespace tenvora {
 
@@ -142,6 +143,11 @@ QList<TComprobanteE> ComprobantesFE::buscar(const FiltroComprobantes &filtro, bo
     sql += QStringLiteral(" ORDER BY ") + orden;
     if (limite > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limite);
+    return leer(sql, p);
+}
+
+QList<TComprobanteE> ComprobantesFE::leer(const QString &sql, const Parametros &p)
+{
     const Filas f = m_db.consultar(sql, p);
     QList<TComprobanteE> lista;
     for (int i = 0; i < f.cantidad(); ++i) {
@@ -154,6 +160,45 @@ QList<TComprobanteE> ComprobantesFE::buscar(const FiltroComprobantes &filtro, bo
         lista.append(c);
     }
     return lista;
+}
+
+QList<TComprobanteE> ComprobantesFE::listar(const FiltroListaComprobantes &filtro)
+{
+    QStringList condiciones;
+    Parametros p;
+    if (!filtro.todos)
+        condiciones << QStringLiteral("UPPER(cae_resultado) = 'A'");
+    auto contiene = [&](const QString &valor, const char *columna, const char *nombre) {
+        if (valor.trimmed().isEmpty())
+            return;
+        condiciones << QStringLiteral("INSTR(CAST(%1 AS TEXT), :%2) > 0").arg(QString::fromLatin1(columna), QString::fromLatin1(nombre));
+        p.emplace_back(QStringLiteral(":") + QString::fromLatin1(nombre), valor.trimmed());
+    };
+    contiene(filtro.puntoDeVenta, "punto_de_venta", "pv");
+    contiene(filtro.numero, "numero", "numero");
+    contiene(filtro.cuitEmisor, "emisor_cuit", "emisor");
+    contiene(filtro.cuitCliente, "cliente_numero_documento", "cliente");
+    auto igual = [&](qint64 valor, const char *columna) {
+        if (valor < 1)
+            return;
+        condiciones << QStringLiteral("%1 = :%1").arg(QString::fromLatin1(columna));
+        p.emplace_back(QStringLiteral(":") + QString::fromLatin1(columna), valor);
+    };
+    igual(filtro.tipo, "tipo");
+    igual(filtro.idcontrato, "idcontrato");
+    igual(filtro.idliquidacion, "idliquidacion");
+    auto cota = [&](const QString &fecha, const char *operador, const char *nombre) {
+        if (fecha.size() != 10 || !FechaDeTextoDDMMAAAA(fecha).isValid())
+            return;
+        condiciones << QStringLiteral("fecha_emision %1 :%2").arg(QString::fromLatin1(operador), QString::fromLatin1(nombre));
+        p.emplace_back(QStringLiteral(":") + QString::fromLatin1(nombre), FechaAAAAMMDD(fecha));
+    };
+    cota(filtro.desde, ">=", "desde");
+    cota(filtro.hasta, "<=", "hasta");
+    QString sql = QStringLiteral("SELECT ") + kColumnas + QStringLiteral(" FROM comprobante_fe");
+    if (!condiciones.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
+    return leer(sql + QStringLiteral(" ORDER BY id DESC"), p);
 }
 
 QList<TComprobanteE> ComprobantesFE::buscarComprobantesAprobados(const FiltroComprobantes &filtro)

@@ -2,6 +2,8 @@
 
 #include "invoicing/comprobantee.h"
 
+#include "core/basedatos.h"
+
 #include <QList>
 
 #include <optional>
@@ -19,6 +21,23 @@ struct FiltroComprobantes {
     qint64 idcontrato = 0;
     qint64 idliquidacion = 0;
     qint64 idComprobanteAsociado = 0;
+};
+
+// The filters of the "Comprobantes Electrónicos" list. Point of sale,
+// number and the two documents match when they contain the typed text; the
+// dates (dd/mm/yyyy) bound the issue date each on its own, and only when
+// complete.
+struct FiltroListaComprobantes {
+    QString puntoDeVenta;
+    QString numero;
+    int tipo = 0;
+    QString desde;
+    QString hasta;
+    QString cuitEmisor;
+    QString cuitCliente;
+    qint64 idcontrato = 0;
+    qint64 idliquidacion = 0;
+    bool todos = false;  // rejected ones too
 };
 
 // Storage of vouchers: comprobante_fe and comprobante_datosopcionales_fe.
@@ -41,11 +60,14 @@ public:
     std::optional<TComprobanteE> comprobantePorId(qint64 id) { return buscarComprobante({.id = id}); }
     // The approved voucher of that type and point of sale with the highest id.
     std::optional<TComprobanteE> ultimoComprobantePuntoVenta(int tipo, int puntoDeVenta);
+    // The list's rows, newest first, each with its optional data.
+    QList<TComprobanteE> listar(const FiltroListaComprobantes &filtro);
     // The issuer CUIT of the contract's latest approved voucher, or empty.
     QString emisorUltimoComprobanteContrato(qint64 idcontrato);
 
 private:
     QList<TComprobanteE> buscar(const FiltroComprobantes &filtro, bool soloAprobados, const QString &orden, int limite);
+    QList<TComprobanteE> leer(const QString &sql, const Parametros &parametros);
     BaseDatos &m_db;
 };
 

@@ -8,7 +8,7 @@
 #include "support/afip/servidorafipprueba.h"
 #include "support/avisadorgrabador.h"
 #include "support/impresionqt.h"
-#include "support/datos/datosprueba.h"
+#include "support/afip/oficinafacturacion.h"
 
 #include <QFileInfo>
 
@@ -37,30 +37,9 @@ public:
     QString emisorSugerido;
 };
 
-// An office with a "Responsable Inscripto" issuer, a dwelling with two owners
-// and a tenant "Consumidor Final"; March 2024 paid.
 class FacturacionLiquidacionTest : public ::testing::Test {
 public:
-    FacturacionLiquidacionTest()
-    {
-        idemisor = insertarEmisorPrueba(datos.db());
-        CredencialesAFIP(Oficina::ruta(QStringLiteral("internal"))).instalarCredencialesEmisores(datos.db(), false);
-        propietario = datos.persona({.tipo = 1, .apellido = QStringLiteral("Pérez"), .nombre = QStringLiteral("Ana"),
-                                     .cuit = QStringLiteral("27-22222222-8"), .condicionIva = QStringLiteral("Responsable Inscripto"),
-                                     .direccion = QStringLiteral("Mitre 10")});
-        propietario2 = datos.persona({.tipo = 1, .apellido = QStringLiteral("Gómez"), .nombre = QStringLiteral("Luis"),
-                                      .cuit = QStringLiteral("20333333334")});
-        inquilino = datos.persona({.tipo = 2, .apellido = QStringLiteral("Ruiz"), .nombre = QStringLiteral("Eva"),
-                                   .dni = QStringLiteral("12345678"), .condicionIva = QStringLiteral("Consumidor Final"),
-                                   .direccion = QStringLiteral("Belgrano 5")});
-        inmueble = datos.inmueble({.propietario = propietario, .calle = QStringLiteral("Av. Córdoba"),
-                                   .numero = QStringLiteral("1234"), .propietario2 = propietario2});
-        datos.db().ejecutar(QStringLiteral("UPDATE inmuebles SET idclaseinmueble = 1"));
-        contrato = datos.contrato({.inmueble = inmueble, .inquilino = inquilino});
-        datos.db().ejecutar(QStringLiteral("UPDATE contratos SET moneda = 'pesos'"));
-        liquidacion = datos.pago(contrato, QStringLiteral("202403"), 3, "100000", "100000");
-        modulo.abrirArchivo(datos.archivoBase(), nullptr);
-    }
+    FacturacionLiquidacionTest() { modulo.abrirArchivo(datos.archivoBase(), nullptr); }
 
     FacturacionLiquidacion facturacion()
     {
@@ -68,9 +47,10 @@ public:
     }
     qint64 contar(const char *sql) { return datos.contar(QString::fromLatin1(sql)); }
 
-    OficinaDatos datos;
+    OficinaFacturacion datos;
     TDModule1 modulo;
-    qint64 idemisor = 0, propietario = 0, propietario2 = 0, inquilino = 0, inmueble = 0, contrato = 0, liquidacion = 0;
+    const qint64 contrato = datos.contrato;
+    const qint64 liquidacion = datos.liquidacion;
     ClienteAFIPGuionado cliente{[] { return QDateTime::currentDateTime(); }};
     SesionAFIP sesion{modulo.db(), cliente, CredencialesAFIP(Oficina::ruta(QStringLiteral("internal")))};
     AvisadorGrabador avisador;
