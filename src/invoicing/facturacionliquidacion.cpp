@@ -345,9 +345,15 @@ ResultadoFacturacion FacturacionLiquidacion::emitir(FacturaPreparada &f, const O
             db.ejecutar(QStringLiteral("UPDATE liquidaciones SET fecha_pago_propietario = :hoy WHERE idcontrato = :c AND mes_pago = :m"),
                         mes);
     }
-    r.pdfs = pdfs(f);
-    r.comprobante = c;
     r.mensaje = c.mensajeError;
+    try {
+        r.pdfs = pdfs(f);
+    } catch (const std::runtime_error &e) {
+        // The voucher is authorised and stored; "Regenerar PDF" can write it again.
+        r.mensaje = QStringLiteral("El comprobante fue autorizado pero no se pudo guardar su PDF: ") +
+                    QString::fromStdString(e.what());
+    }
+    r.comprobante = c;
     return r;
 }
 

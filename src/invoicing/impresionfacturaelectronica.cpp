@@ -152,9 +152,9 @@ DocumentoPaginas armarComprobante(const TEmisorComprobanteE &e, const TComproban
     p.agregarEtiqueta(QRectF(46, 258, 80, 6),
                       c.aprobado() ? QStringLiteral("COMPROBANTE AUTORIZADO") : QStringLiteral("COMPROBANTE NO AUTORIZADO"),
                       fuente(11, true));
-    p.agregarEtiqueta(QRectF(46, 265, 150, 10),
-                      QStringLiteral("Esta Agencia no se responsabiliza por los datos ingresados en el detalle de la operación"),
-                      fuente(7.5));
+    p.agregar(Etiqueta{QRectF(46, 265, 85, 10),
+                       QStringLiteral("Esta Agencia no se responsabiliza por los datos ingresados en el detalle de la operación"),
+                       fuente(7.5), Qt::AlignLeft | Qt::AlignTop, true});
     campo(p, 135, 258, 65, QStringLiteral("CAE:"), c.cae, 10);
     campo(p, 135, 264, 65, QStringLiteral("Fecha de Vto. de CAE:"), fecha(c.caeFechaVencimiento), 10);
     return documento;

@@ -140,6 +140,9 @@ TEST_F(FacturacionLiquidacionTest, IntermediarioAprobadoConSusTresPdfYFechas)
     ASSERT_EQ(r.pdfs.size(), 3);
     for (const QString &pdf : r.pdfs)
         EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+    // To look at the printout: TENVORA_COPIA_PDF=/some/file.pdf keeps a copy of the original.
+    if (const QString copia = qEnvironmentVariable("TENVORA_COPIA_PDF"); !copia.isEmpty())
+        QFile::copy(r.pdfs[0], copia);
     EXPECT_TRUE(r.pdfs[0].endsWith(QStringLiteral("_av._córdoba_1234_ReciboWS.pdf"))) << r.pdfs[0].toStdString();
     EXPECT_TRUE(r.pdfs[1].endsWith(QStringLiteral("_DUPLICADO_ReciboWS.pdf")));
     const auto guardado = ComprobantesFE(datos.db()).comprobantePorId(r.comprobante.id);
