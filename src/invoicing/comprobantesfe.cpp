@@ -219,6 +219,50 @@ std::optional<TComprobanteE> ComprobantesFE::ultimoComprobantePuntoVenta(int tip
     return l.isEmpty() ? std::nullopt : std::optional(l.first());
 }
 
+QString ComprobantesFE::xmlAsociados(qint64 idcomprobante)
+{
+    const Filas f = m_db.consultar(QStringLiteral("SELECT xml_request, xml_response FROM comprobante_xml_fe "
+                                                  "WHERE idcomprobante_fe = :id ORDER BY id"),
+                                   {{QStringLiteral(":id"), idcomprobante}});
+    if (f.vacia())
+        return QStringLiteral("No hay comprobantes XML asociados en la DB");
+    QStringList lineas;
+    for (int i = 0; i < f.cantidad(); ++i)
+        lineas << QStringLiteral("------------------------") << QStringLiteral("REQUEST:")
+               << f.valor(i, QStringLiteral("xml_request")).toString() << QStringLiteral("RESPONSE:")
+               << f.valor(i, QStringLiteral("xml_response")).toString();
+    return lineas.join(QStringLiteral("\r\n"));
+}
+
+QString resumenComprobante(const TComprobanteE &c)
+{
+    const QList<std::pair<const char *, QString>> campos{
+        {"ID: ", QString::number(c.id)},
+        {"Numero: ", QString::number(c.numero)},
+        {"Tipo: ", QString::number(c.tipo)},
+        {"Punto de Venta: ", QString::number(c.puntoDeVenta)},
+        {"Concepto: ", QString::number(c.concepto)},
+        {"Fecha de Emisión: ", c.fechaEmision},
+        {"Fecha de Vencimiento: ", c.fechaVencimiento},
+        {"Periodo Desde: ", c.periodoDesde},
+        {"Periodo Hasta: ", c.periodoHasta},
+        {"Importe Total: ", c.importeTotal.texto(2)},
+        {"Importe IVA: ", c.importeIVA.texto(2)},
+        {"Importe Tributos: ", c.importeTributos.texto(2)},
+        {"Importe Neto Gravado: ", c.importeNetoGravado.texto(2)},
+        {"Importe Neto No Gravado: ", c.importeNetoNoGravado.texto(2)},
+        {"Cliente Tipo Documento: ", QString::number(c.clienteTipoDocumento)},
+        {"Cliente Nro Documento: ", c.clienteNroDocumento},
+        {"Cliente Nombre: ", c.clienteNombre},
+        {"Cliente Dirección: ", c.clienteDireccion},
+        {"Cliente Condición IVA: ", c.clienteCondicionFrenteAlIVA},
+        {"CAE: ", c.cae}};
+    QStringList lineas;
+    for (const auto &[titulo, valor] : campos)
+        lineas << QString::fromUtf8(titulo) + valor;
+    return lineas.join(QStringLiteral("\r\n"));
+}
+
 QString ComprobantesFE::emisorUltimoComprobanteContrato(qint64 idcontrato)
 {
     return m_db

@@ -40,6 +40,9 @@ struct FiltroListaComprobantes {
     bool todos = false;  // rejected ones too
 };
 
+// "Comprobante ONLINE" and the voucher summary: one "Title: value" line each.
+QString resumenComprobante(const TComprobanteE &comprobante);
+
 // Storage of vouchers: comprobante_fe and comprobante_datosopcionales_fe.
 // A voucher is inserted before its CAE is asked for, then updated with the
 // result and then with its file; rows are never deleted.
@@ -64,6 +67,10 @@ public:
     QList<TComprobanteE> listar(const FiltroListaComprobantes &filtro);
     // The issuer CUIT of the contract's latest approved voucher, or empty.
     QString emisorUltimoComprobanteContrato(qint64 idcontrato);
+
+    // "Ver XML asociados": every exchange logged for the voucher; the message
+    // "No hay comprobantes XML asociados en la DB" when there is none.
+    QString xmlAsociados(qint64 idcomprobante);
 
 private:
     QList<TComprobanteE> buscar(const FiltroComprobantes &filtro, bool soloAprobados, const QString &orden, int limite);

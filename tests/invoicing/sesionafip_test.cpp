@@ -130,8 +130,11 @@ TEST_F(SesionAFIPTest, ComprobanteAprobadoSeGuardaConSuCAEYNumero)
     EXPECT_EQ(enviado.iva.first().importe, *Monto::desdeTexto(QStringLiteral("173.55")));
     EXPECT_EQ(enviado.opcionales.size(), 1);
     EXPECT_EQ(enviado.condicionIvaReceptor, 5);
-    EXPECT_EQ(oficina.db().valor(QStringLiteral("SELECT COUNT(*) FROM comprobante_xml_fe WHERE idcomprobante_fe = :id"),
-                                 {{QStringLiteral(":id"), c.id}}).toInt(), 1);
+    const QString xml = comprobantes.xmlAsociados(c.id);
+    EXPECT_TRUE(xml.startsWith(QStringLiteral("------------------------\r\nREQUEST:\r\n<FECAESolicitar>"))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("TOKEN-1")));
+    EXPECT_EQ(comprobantes.xmlAsociados(c.id + 1), QStringLiteral("No hay comprobantes XML asociados en la DB"));
+    EXPECT_TRUE(resumenComprobante(*guardado).contains(QStringLiteral("\r\nCAE: ") + c.cae));
 }
 
 TEST_F(SesionAFIPTest, RechazoQuedaGuardadoSinCAE)
