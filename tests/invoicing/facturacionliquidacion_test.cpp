@@ -148,6 +148,11 @@ TEST_F(FacturacionLiquidacionTest, IntermediarioAprobadoConSusTresPdfYFechas)
     const auto guardado = ComprobantesFE(datos.db()).comprobantePorId(r.comprobante.id);
     EXPECT_FALSE(guardado->archivo.isEmpty());
     EXPECT_EQ(rutaPdfSegura(guardado->archivo), QFileInfo(r.pdfs[0]).canonicalFilePath());
+    // A stored path never opens anything outside the vouchers' folder or that is not a PDF.
+    EXPECT_EQ(rutaPdfSegura(QStringLiteral("C:\\Tenvora\\comprobantes-electronicos\\") + guardado->archivo),
+              QFileInfo(r.pdfs[0]).canonicalFilePath());
+    EXPECT_TRUE(rutaPdfSegura(QStringLiteral("../tenvora.db")).isEmpty());
+    EXPECT_TRUE(rutaPdfSegura(datos.archivoBase()).isEmpty());
     const QString fila = QStringLiteral("|%1|%2").arg(contrato).arg(liquidacion);
     EXPECT_EQ(datos.historial().mid(datos.historial().size() - 2),
               (QStringList{QStringLiteral("Act. Fechas Liquidacion. ID=%1 , F-Inq: ").arg(liquidacion) +
