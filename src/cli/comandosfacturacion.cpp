@@ -15,6 +15,8 @@
 #include "invoicing/tablasafip.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -71,15 +73,6 @@ struct AccesoAFIP {
     ClienteAFIPSoap cliente;
     SesionAFIP sesion;
 };
-
-qint64 entero(const QString &texto, const QString &que)
-{
-    bool ok = false;
-    const qint64 valor = texto.toLongLong(&ok);
-    if (!ok)
-        throw ErrorUso(QStringLiteral("%1 debe ser un número entero: \"%2\".").arg(que, texto));
-    return valor;
-}
 
 QString fechaArgumento(const QString &texto, const QString &opcion)
 {
@@ -261,7 +254,7 @@ void registrarComandosFacturacion(TenvoraCli &cli)
                     }
                     if (a.size() != 1)
                         throw ErrorUso(QStringLiteral("facturar necesita el número de liquidación."));
-                    const qint64 id = entero(a.first(), QStringLiteral("La liquidación"));
+                    const qint64 id = numeroDe(a.first(), QStringLiteral("liquidación"));
                     OperacionFE op;
                     if (operacion == QLatin1String("intermediario"))
                         op = OperacionFE::Intermediario;
@@ -277,7 +270,7 @@ void registrarComandosFacturacion(TenvoraCli &cli)
         const bool si = tomarOpcion(a, QStringLiteral("--si"));
         if (a.size() != 1)
             throw ErrorUso(QStringLiteral("nota-credito necesita el número de comprobante."));
-        const qint64 id = entero(a.first(), QStringLiteral("El comprobante"));
+        const qint64 id = numeroDe(a.first(), QStringLiteral("comprobante"));
         return conModulo([&](TDModule1 &m) { return notaCredito(m, id, si); });
     });
     cli.agregar(QStringLiteral("comprobantes"),
@@ -290,12 +283,11 @@ void registrarComandosFacturacion(TenvoraCli &cli)
                     fechaArgumento(filtro.desde, QStringLiteral("--desde"));
                     fechaArgumento(filtro.hasta, QStringLiteral("--hasta"));
                     const QString tipo = tomarValor(a, QStringLiteral("--tipo"));
-                    filtro.tipo = tipo.isEmpty() ? 0 : static_cast<int>(entero(tipo, QStringLiteral("--tipo")));
+                    filtro.tipo = tipo.isEmpty() ? 0 : static_cast<int>(numeroDe(tipo, QStringLiteral("tipo")));
                     filtro.puntoDeVenta = tomarValor(a, QStringLiteral("--punto-venta"));
                     filtro.cuitEmisor = tomarValor(a, QStringLiteral("--cuit-emisor"));
                     filtro.cuitCliente = tomarValor(a, QStringLiteral("--cuit-cliente"));
-                    if (!a.isEmpty())
-                        throw ErrorUso(QStringLiteral("comprobantes no lleva otros argumentos."));
+                    sinArgumentosRestantes(a);
                     return conModulo([&](TDModule1 &m) {
                         QJsonArray filas;
                         for (const TComprobanteE &c : ComprobantesFE(m.db()).listar(filtro))
@@ -307,9 +299,9 @@ void registrarComandosFacturacion(TenvoraCli &cli)
                 [](QStringList a) {
                     if (a.size() != 4)
                         throw ErrorUso(QStringLiteral("comprobante-afip necesita CUIT, tipo, punto de venta y número."));
-                    const int tipo = static_cast<int>(entero(a.at(1), QStringLiteral("El tipo")));
-                    const int pv = static_cast<int>(entero(a.at(2), QStringLiteral("El punto de venta")));
-                    const qint64 numero = entero(a.at(3), QStringLiteral("El número"));
+                    const int tipo = static_cast<int>(numeroDe(a.at(1), QStringLiteral("tipo")));
+                    const int pv = static_cast<int>(numeroDe(a.at(2), QStringLiteral("punto de venta")));
+                    const qint64 numero = numeroDe(a.at(3), QStringLiteral("comprobante"));
                     const QString cuit = a.at(0);
                     return conModulo([&](TDModule1 &m) { return comprobanteAFIP(m, cuit, tipo, pv, numero); });
                 });
@@ -320,14 +312,15 @@ void registrarComandosFacturacion(TenvoraCli &cli)
                     const QString carpeta = tomarValor(a, QStringLiteral("--carpeta"));
                     if (desde.isEmpty() || hasta.isEmpty() || carpeta.isEmpty() || !a.isEmpty())
                         throw ErrorUso(QStringLiteral("libro-iva necesita --desde, --hasta y --carpeta."));
+                    const QString destino = rutaDeArgumento(carpeta);
                     fechaArgumento(desde, QStringLiteral("--desde"));
                     fechaArgumento(hasta, QStringLiteral("--hasta"));
-                    return enLaOficina([&](BaseDatos &db) { return libroIva(db, desde, hasta, carpeta); });
+                    return enLaOficina([&](BaseDatos &db) { return libroIva(db, desde, hasta, destino); });
                 });
     cli.agregar(QStringLiteral("qr"), QStringLiteral("qr <idcomprobante>"), [](QStringList a) {
         if (a.size() != 1)
             throw ErrorUso(QStringLiteral("qr necesita el número de comprobante."));
-        const qint64 id = entero(a.first(), QStringLiteral("El comprobante"));
+        const qint64 id = numeroDe(a.first(), QStringLiteral("comprobante"));
         return enLaOficina([&](BaseDatos &db) {
             const std::optional<TComprobanteE> c = ComprobantesFE(db).comprobantePorId(id);
             if (!c || !c->aprobado())

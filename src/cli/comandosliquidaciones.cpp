@@ -10,6 +10,7 @@
 #include "core/reloj.h"
 #include "records/cargacontratos.h"
 #include "settlements/cargaliquidaciones.h"
+#include "settlements/generacionliquidaciones.h"
 #include "settlements/guardadoliquidacion.h"
 #include "settlements/modelonuevaliquidacion.h"
 #include "settlements/proyeccionliquidaciones.h"
@@ -31,21 +32,6 @@ const QString kTablaProyeccion = QStringLiteral("liquidaciones_temporal_cli");
 double importeJson(Monto monto)
 {
     return monto.redondeado(2).aDouble();
-}
-
-// A record's number from the command line; que names it in the message.
-qint64 numeroDe(const QString &texto, const QString &que)
-{
-    bool ok = false;
-    const qint64 id = texto.toLongLong(&ok);
-    if (!ok)
-        throw ErrorUso(QStringLiteral("El número de %1 debe ser un entero: \"%2\".").arg(que, texto));
-    return id;
-}
-
-qint64 idContrato(const QString &texto)
-{
-    return numeroDe(texto, QStringLiteral("contrato"));
 }
 
 TContrato contrato(BaseDatos &db, qint64 idcontrato)
@@ -182,17 +168,6 @@ void proyeccion(BaseDatos &db, const QString &desde, const QString &hasta, const
 
 // Payments ---------------------------------------------------------------------
 
-// The user who typed the command already chose: every question is answered
-// "Sí"; messages are kept, and a refusal becomes the command's error.
-class AvisadorLinea : public Avisador {
-public:
-    void informar(const QString &texto, const QString & = {}) override { avisos << texto; }
-    void advertir(const QString &texto, const QString & = {}) override { avisos << texto; }
-    void error(const QString &texto, const QString & = {}) override { avisos << texto; }
-    bool preguntar(const QString &, const QString & = {}) override { return true; }
-    QStringList avisos;
-};
-
 qint64 idLiquidacion(const QString &texto)
 {
     return numeroDe(texto, QStringLiteral("liquidación"));
@@ -280,6 +255,16 @@ QJsonObject borrarLiquidacion(TDModule1 &modulo, qint64 idliquidacion)
     throw ErrorRechazo(avisos.avisos.isEmpty() ? kNoPuedeBorrarPrimera : avisos.avisos.last());
 }
 
+// "Generar Liquidaciones" for one month, every contract in one run.
+QJsonObject generarLiquidaciones(TDModule1 &modulo, const QString &periodo)
+{
+    GeneracionLiquidaciones generacion(modulo, periodo, Reloj::hoy());
+    generacion.ejecutar();
+    return {{QStringLiteral("procesados"), generacion.procesados()},
+            {QStringLiteral("generados"), generacion.generados()},
+            {QStringLiteral("log"), QJsonArray::fromStringList(generacion.log())}};
+}
+
 QJsonObject reciboNumero(BaseDatos &db, qint64 idliquidacion)
 {
     const std::optional<TLiquidacion> fila = ObtenerLiquidacion(db, idliquidacion);
@@ -344,6 +329,13 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     p.idcontrato = idContrato(argumentos[0]);
                     p.mesPago = periodoArgumento(argumentos[1]);
                     return conModulo([&](TDModule1 &modulo) { return liquidar(modulo, p); });
+                });
+    cli.agregar(QStringLiteral("generar-liquidaciones"), QStringLiteral("generar-liquidaciones <aaaamm>"),
+                [](QStringList argumentos) {
+                    if (argumentos.size() != 1)
+                        throw ErrorUso(QStringLiteral("generar-liquidaciones necesita el período."));
+                    const QString p = periodoArgumento(argumentos[0]);
+                    return conModulo([&](TDModule1 &modulo) { return generarLiquidaciones(modulo, p); });
                 });
     cli.agregar(QStringLiteral("borrar-liquidacion"), QStringLiteral("borrar-liquidacion <idliquidacion>"),
                 [](QStringList argumentos) {

@@ -1,4 +1,4 @@
-#include "cli/tenvoracli.h"
+#include "cli/corrida.h"
 
 #include "support/afip/oficinafacturacion.h"
 #include "support/afip/servidorafipprueba.h"
@@ -15,24 +15,7 @@
 namespace tenvora {
 namespace {
 
-struct Salida {
-    int estado = 0;
-    QString salida;
-    QString errores;
-    QJsonObject json() const { return QJsonDocument::fromJson(salida.toUtf8()).object(); }
-    QJsonArray lista() const { return QJsonDocument::fromJson(salida.toUtf8()).array(); }
-};
-
-Salida correr(const QStringList &argumentos)
-{
-    Salida s;
-    QTextStream out(&s.salida);
-    QTextStream err(&s.errores);
-    s.estado = TenvoraCli().ejecutar(argumentos, out, err);
-    out.flush();
-    err.flush();
-    return s;
-}
+using prueba::correr;
 
 // tenvora-cli against the fake AFIP services, reached through the
 // TENVORA_AFIP_* variables as an office would configure them.
@@ -66,7 +49,7 @@ TEST_F(FacturacionCliTest, FacturaConsultaAnulaYExporta)
     const QString id = QString::number(oficina.liquidacion);
     const Salida factura = correr({"facturar", id, "--operacion", "intermediario", "--actualizar-fecha"});
     ASSERT_EQ(factura.estado, 0) << factura.errores.toStdString();
-    const QJsonObject f = factura.json();
+    const QJsonObject f = factura.objeto();
     EXPECT_EQ(f["resultado"].toString(), "A");
     EXPECT_EQ(f["tipo"].toInt(), 6);
     EXPECT_EQ(f["letra"].toString(), "B");
@@ -79,21 +62,21 @@ TEST_F(FacturacionCliTest, FacturaConsultaAnulaYExporta)
         EXPECT_TRUE(QFileInfo::exists(pdf.toString())) << pdf.toString().toStdString();
     const QString idComprobante = QString::number(f["idcomprobante"].toInteger());
 
-    const QJsonObject qr = correr({"qr", idComprobante}).json();
+    const QJsonObject qr = correr({"qr", idComprobante}).objeto();
     EXPECT_TRUE(qr["json"].toString().contains("\"ptoVta\":2,\"tipoCmp\":6,\"nroCmp\":1,\"importe\":100000,"));
     EXPECT_EQ(qr["url"].toString(), "https://qr.test/fe/qr/?p=" + QString::fromLatin1(qr["json"].toString().toUtf8().toBase64()));
 
     const Salida enAFIP = correr({"comprobante-afip", "20123456786", "6", "2", "1"});
     ASSERT_EQ(enAFIP.estado, 0) << enAFIP.errores.toStdString();
-    EXPECT_EQ(enAFIP.json()["cae"].toString(), f["cae"].toString());
+    EXPECT_EQ(enAFIP.objeto()["cae"].toString(), f["cae"].toString());
 
     const Salida honorarios = correr({"facturar", id, "--operacion", "honorarios"});
     ASSERT_EQ(honorarios.estado, 0) << honorarios.errores.toStdString();
-    EXPECT_EQ(honorarios.json()["tipo"].toInt(), 4);  // RECIBO A to the "Responsable Inscripto" owner
+    EXPECT_EQ(honorarios.objeto()["tipo"].toInt(), 4);  // RECIBO A to the "Responsable Inscripto" owner
 
     const Salida nota = correr({"nota-credito", idComprobante});
     ASSERT_EQ(nota.estado, 0) << nota.errores.toStdString();
-    EXPECT_EQ(nota.json()["tipo"].toInt(), 8);
+    EXPECT_EQ(nota.objeto()["tipo"].toInt(), 8);
     EXPECT_EQ(correr({"nota-credito", idComprobante}).estado, 1);  // a second one needs --si
 
     EXPECT_EQ(correr({"comprobantes"}).lista().size(), 3);
@@ -103,14 +86,14 @@ TEST_F(FacturacionCliTest, FacturaConsultaAnulaYExporta)
     QTemporaryDir carpeta;
     const Salida libro = correr({"libro-iva", "--desde", "01/01/2020", "--hasta", "31/12/2099", "--carpeta", carpeta.path()});
     ASSERT_EQ(libro.estado, 0) << libro.errores.toStdString();
-    EXPECT_EQ(libro.json()["registros"].toInt(), 1);  // the RG 4004 voucher and its credit note stay out
-    EXPECT_EQ(QFileInfo(libro.json()["ventas"].toString()).size(), 268);
-    EXPECT_EQ(QFileInfo(libro.json()["alicuotas"].toString()).size(), 64);
+    EXPECT_EQ(libro.objeto()["registros"].toInt(), 1);  // the RG 4004 voucher and its credit note stay out
+    EXPECT_EQ(QFileInfo(libro.objeto()["ventas"].toString()).size(), 268);
+    EXPECT_EQ(QFileInfo(libro.objeto()["alicuotas"].toString()).size(), 64);
 
     const Salida diagnostico = correr({"afip", "diagnostico", "20123456786"});
     ASSERT_EQ(diagnostico.estado, 0) << diagnostico.errores.toStdString();
-    EXPECT_EQ(diagnostico.json()["appServer"].toString(), "OK");
-    EXPECT_EQ(diagnostico.json()["puntosVenta"].toArray().size(), 2);
+    EXPECT_EQ(diagnostico.objeto()["appServer"].toString(), "OK");
+    EXPECT_EQ(diagnostico.objeto()["puntosVenta"].toArray().size(), 2);
     EXPECT_FALSE(diagnostico.salida.contains("token"));
 
     // Every command reused the first ticket.
