@@ -47,7 +47,7 @@ protected:
 TEST_F(FacturacionCliTest, FacturaConsultaAnulaYExporta)
 {
     const QString id = QString::number(oficina.liquidacion);
-    const Salida factura = correr({"facturar", id, "--operacion", "intermediario", "--actualizar-fecha"});
+    const prueba::Corrida factura = correr({"facturar", id, "--operacion", "intermediario", "--actualizar-fecha"});
     ASSERT_EQ(factura.estado, 0) << factura.errores.toStdString();
     const QJsonObject f = factura.objeto();
     EXPECT_EQ(f["resultado"].toString(), "A");
@@ -66,15 +66,15 @@ TEST_F(FacturacionCliTest, FacturaConsultaAnulaYExporta)
     EXPECT_TRUE(qr["json"].toString().contains("\"ptoVta\":2,\"tipoCmp\":6,\"nroCmp\":1,\"importe\":100000,"));
     EXPECT_EQ(qr["url"].toString(), "https://qr.test/fe/qr/?p=" + QString::fromLatin1(qr["json"].toString().toUtf8().toBase64()));
 
-    const Salida enAFIP = correr({"comprobante-afip", "20123456786", "6", "2", "1"});
+    const prueba::Corrida enAFIP = correr({"comprobante-afip", "20123456786", "6", "2", "1"});
     ASSERT_EQ(enAFIP.estado, 0) << enAFIP.errores.toStdString();
     EXPECT_EQ(enAFIP.objeto()["cae"].toString(), f["cae"].toString());
 
-    const Salida honorarios = correr({"facturar", id, "--operacion", "honorarios"});
+    const prueba::Corrida honorarios = correr({"facturar", id, "--operacion", "honorarios"});
     ASSERT_EQ(honorarios.estado, 0) << honorarios.errores.toStdString();
     EXPECT_EQ(honorarios.objeto()["tipo"].toInt(), 4);  // RECIBO A to the "Responsable Inscripto" owner
 
-    const Salida nota = correr({"nota-credito", idComprobante});
+    const prueba::Corrida nota = correr({"nota-credito", idComprobante});
     ASSERT_EQ(nota.estado, 0) << nota.errores.toStdString();
     EXPECT_EQ(nota.objeto()["tipo"].toInt(), 8);
     EXPECT_EQ(correr({"nota-credito", idComprobante}).estado, 1);  // a second one needs --si
@@ -84,13 +84,13 @@ TEST_F(FacturacionCliTest, FacturaConsultaAnulaYExporta)
     EXPECT_EQ(correr({"comprobantes", "--hasta", "01/01/2020"}).lista().size(), 0);
 
     QTemporaryDir carpeta;
-    const Salida libro = correr({"libro-iva", "--desde", "01/01/2020", "--hasta", "31/12/2099", "--carpeta", carpeta.path()});
+    const prueba::Corrida libro = correr({"libro-iva", "--desde", "01/01/2020", "--hasta", "31/12/2099", "--carpeta", carpeta.path()});
     ASSERT_EQ(libro.estado, 0) << libro.errores.toStdString();
     EXPECT_EQ(libro.objeto()["registros"].toInt(), 1);  // the RG 4004 voucher and its credit note stay out
     EXPECT_EQ(QFileInfo(libro.objeto()["ventas"].toString()).size(), 268);
     EXPECT_EQ(QFileInfo(libro.objeto()["alicuotas"].toString()).size(), 64);
 
-    const Salida diagnostico = correr({"afip", "diagnostico", "20123456786"});
+    const prueba::Corrida diagnostico = correr({"afip", "diagnostico", "20123456786"});
     ASSERT_EQ(diagnostico.estado, 0) << diagnostico.errores.toStdString();
     EXPECT_EQ(diagnostico.objeto()["appServer"].toString(), "OK");
     EXPECT_EQ(diagnostico.objeto()["puntosVenta"].toArray().size(), 2);
@@ -104,7 +104,7 @@ TEST_F(FacturacionCliTest, RechazoYChequeoFallidoSalenConUno)
 {
     servidor.control({{QStringLiteral("rechazar"),
                        QJsonObject{{QStringLiteral("errores"), QJsonArray{QJsonArray{10015, QStringLiteral("DocNro invalido")}}}}}});
-    const Salida rechazo = correr({"facturar", QString::number(oficina.liquidacion), "--operacion", "directo", "--actualizar-fecha"});
+    const prueba::Corrida rechazo = correr({"facturar", QString::number(oficina.liquidacion), "--operacion", "directo", "--actualizar-fecha"});
     EXPECT_EQ(rechazo.estado, 1);
     EXPECT_TRUE(rechazo.errores.contains("No se pudo completar la operación.")) << rechazo.errores.toStdString();
     EXPECT_TRUE(rechazo.errores.contains("10015: DocNro invalido"));
@@ -112,7 +112,7 @@ TEST_F(FacturacionCliTest, RechazoYChequeoFallidoSalenConUno)
     EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM liquidaciones WHERE fecha_liquidacion = strftime('%Y%m%d','now','localtime')"), 0);
 
     oficina.db().ejecutar("UPDATE contratos SET moneda = 'euros'");
-    const Salida moneda = correr({"facturar", QString::number(oficina.liquidacion), "--operacion", "directo"});
+    const prueba::Corrida moneda = correr({"facturar", QString::number(oficina.liquidacion), "--operacion", "directo"});
     EXPECT_EQ(moneda.estado, 1);
     EXPECT_EQ(moneda.errores.trimmed(),
               "Sólo se pueden emitir facturas electrónicas en Pesos Argentinos o Dólares Estadounidenses.");
