@@ -6,6 +6,7 @@
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/reloj.h"
+#include "support/impresionqt.h"
 #include "support/avisadorgrabador.h"
 #include "support/datos/datosprueba.h"
 #include "support/red/servidoresprueba.h"

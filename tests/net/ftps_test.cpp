@@ -1,5 +1,6 @@
 #include "net/ftps.h"
 
+#include "support/impresionqt.h"
 #include "support/red/servidoresprueba.h"
 
 #include <QFile>

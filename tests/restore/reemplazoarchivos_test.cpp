@@ -2,6 +2,7 @@
 
 #include "core/basedatos.h"
 #include "restore/sistemaarchivos.h"
+#include "support/impresionqt.h"
 
 #include <QDir>
 #include <QFile>
