@@ -1,5 +1,7 @@
 #include "restore/restauracionnube.h"
 
+#include "backup/ajustesrespaldo.h"
+#include "core/archivoini.h"
 #include "core/basedatos.h"
 #include "core/esquema.h"
 #include "core/reloj.h"
@@ -56,12 +58,33 @@ RestauracionNube::RestauracionNube(ClienteFtps::Ajustes servidor, Opciones opcio
 {
     if (!m_opciones.iniciar)
         m_opciones.iniciar = [](const QString &programa, const QStringList &argumentos, const QString &carpeta) {
-            return QProcess::startDetached(programa, argumentos, carpeta);
+            // It outlives this program: nothing of ours may be its output,
+            // or it would die writing to a pipe nobody reads any more.
+            QProcess proceso;
+            proceso.setProgram(programa);
+            proceso.setArguments(argumentos);
+            proceso.setWorkingDirectory(carpeta);
+            proceso.setStandardInputFile(QProcess::nullDevice());
+            proceso.setStandardOutputFile(QProcess::nullDevice());
+            proceso.setStandardErrorFile(QProcess::nullDevice());
+            return proceso.startDetached();
         };
     if (!m_opciones.ahora)
         m_opciones.ahora = [] { return Reloj::ahora(); };
     if (!m_opciones.carpeta.endsWith(QLatin1Char('/')))
         m_opciones.carpeta += QLatin1Char('/');
+}
+
+ClienteFtps::Ajustes RestauracionNube::ajustesDeLaOficina(const QString &archivoIni, const QString &archivoBase)
+{
+    BaseDatos db;
+    try {
+        if (QFileInfo::exists(archivoBase))
+            db.abrirSQLite(archivoBase, {});
+    } catch (const ErrorSql &) {
+        // A damaged database is what a restore is for: the other sources stand.
+    }
+    return AjustesRespaldo::leer(ArchivoIni(archivoIni), &db).ftp;
 }
 
 QString RestauracionNube::ruta(const QString &nombre) const

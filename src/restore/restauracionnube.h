@@ -48,6 +48,11 @@ public:
 
     Resultado restaurar(const QString &codigo);
 
+    // The backup server as the office's settings name it (the enciphered
+    // values of archivoBase's configuracion when the ini and the environment
+    // do not give them). The database is closed again before any restore.
+    static ClienteFtps::Ajustes ajustesDeLaOficina(const QString &archivoIni, const QString &archivoBase);
+
     static inline const QString kCarpetaServidor = QStringLiteral("backups-auto-descarga");
     static inline const QString kSeparador = QStringLiteral("------------------------");
 
