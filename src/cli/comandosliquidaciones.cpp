@@ -1,3 +1,4 @@
+#include "cli/avisadorlinea.h"
 #include "cli/enlaoficina.h"
 
 #include "core/avisador.h"
@@ -181,17 +182,6 @@ void proyeccion(BaseDatos &db, const QString &desde, const QString &hasta, const
 }
 
 // Payments ---------------------------------------------------------------------
-
-// The user who typed the command already chose: every question is answered
-// "Sí"; messages are kept, and a refusal becomes the command's error.
-class AvisadorLinea : public Avisador {
-public:
-    void informar(const QString &texto, const QString & = {}) override { avisos << texto; }
-    void advertir(const QString &texto, const QString & = {}) override { avisos << texto; }
-    void error(const QString &texto, const QString & = {}) override { avisos << texto; }
-    bool preguntar(const QString &, const QString & = {}) override { return true; }
-    QStringList avisos;
-};
 
 qint64 idLiquidacion(const QString &texto)
 {

@@ -70,6 +70,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosInformes(*this);
     registrarComandosListas(*this);
     registrarComandosRecibos(*this);
+    registrarComandosBackup(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)

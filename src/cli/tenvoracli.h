@@ -78,6 +78,7 @@ void registrarComandosLiquidaciones(TenvoraCli &cli);
 void registrarComandosInformes(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
 void registrarComandosRecibos(TenvoraCli &cli);
+void registrarComandosBackup(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);
