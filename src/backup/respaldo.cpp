@@ -188,6 +188,18 @@ int Respaldo::AgregarArchivosAlZIP(const QString &archivoZip, bool incluirRecibo
     return 0;
 }
 
+bool Respaldo::servidorResponde()
+{
+    ClienteFtps::Ajustes ftp = AjustesRespaldo::leer(m_config.ini(), &m_modulo.db()).ftp;
+    ftp.esperaSegundos = 5;
+    try {
+        ClienteFtps(ftp).conectar();
+        return true;
+    } catch (const ErrorFtps &) {
+        return false;
+    }
+}
+
 Respaldo::ResultadoOnline Respaldo::HacerBackupOnline(std::optional<bool> incluirRecibos)
 {
     m_modulo.NuevaAccionHistorial(QStringLiteral("Iniciando Backup Online"));

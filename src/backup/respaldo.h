@@ -55,6 +55,9 @@ public:
     ResultadoLocal HacerBackup(const QString &destino);
     // incluirRecibos: the Backup-IncluirRecibosEmitidos setting when not given.
     ResultadoOnline HacerBackupOnline(std::optional<bool> incluirRecibos = std::nullopt);
+    // Whether the backup server takes our log-in now (the start-up check asks
+    // before an automatic online backup).
+    bool servidorResponde();
     // Builds the archive; the number of entries, 0 after an error (already shown).
     int AgregarArchivosAlZIP(const QString &archivoZip, bool incluirRecibos);
 

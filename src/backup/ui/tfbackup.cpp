@@ -54,6 +54,9 @@ TFBackup::TFBackup(TDModule1 &modulo, const ConfiguracionLocal &config, const QS
                              this);
     labelUltimoLocal = new QLabel(textoFecha(config.texto(claveini::UltimoBackup)), this);
     labelUltimoOnline = new QLabel(textoFecha(config.texto(claveini::UltimoBackupOnline)), this);
+    // Room for a date the label does not show yet.
+    for (QLabel *fecha : {labelUltimoLocal, labelUltimoOnline})
+        fecha->setMinimumWidth(fecha->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
     labelEstadoBackup = new QLabel(this);
     LabelEstadoBackupOnline = new QLabel(this);
     botonLocal = new QPushButton(QStringLiteral("Realizar backup ahora - Local"), this);
