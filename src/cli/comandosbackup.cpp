@@ -1,6 +1,5 @@
 #include "backup/respaldo.h"
-#include "cli/avisadorlinea.h"
-#include "cli/conmodulo.h"
+#include "cli/enlaoficina.h"
 #include "core/configuracionlocal.h"
 
 #include <QJsonObject>

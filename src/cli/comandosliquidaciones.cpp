@@ -1,4 +1,3 @@
-#include "cli/avisadorlinea.h"
 #include "cli/enlaoficina.h"
 
 #include "core/avisador.h"
@@ -11,6 +10,7 @@
 #include "core/reloj.h"
 #include "records/cargacontratos.h"
 #include "settlements/cargaliquidaciones.h"
+#include "settlements/generacionliquidaciones.h"
 #include "settlements/guardadoliquidacion.h"
 #include "settlements/modelonuevaliquidacion.h"
 #include "settlements/proyeccionliquidaciones.h"
@@ -32,21 +32,6 @@ const QString kTablaProyeccion = QStringLiteral("liquidaciones_temporal_cli");
 double importeJson(Monto monto)
 {
     return monto.redondeado(2).aDouble();
-}
-
-// A record's number from the command line; que names it in the message.
-qint64 numeroDe(const QString &texto, const QString &que)
-{
-    bool ok = false;
-    const qint64 id = texto.toLongLong(&ok);
-    if (!ok)
-        throw ErrorUso(QStringLiteral("El número de %1 debe ser un entero: \"%2\".").arg(que, texto));
-    return id;
-}
-
-qint64 idContrato(const QString &texto)
-{
-    return numeroDe(texto, QStringLiteral("contrato"));
 }
 
 TContrato contrato(BaseDatos &db, qint64 idcontrato)
@@ -270,6 +255,16 @@ QJsonObject borrarLiquidacion(TDModule1 &modulo, qint64 idliquidacion)
     throw ErrorRechazo(avisos.avisos.isEmpty() ? kNoPuedeBorrarPrimera : avisos.avisos.last());
 }
 
+// "Generar Liquidaciones" for one month, every contract in one run.
+QJsonObject generarLiquidaciones(TDModule1 &modulo, const QString &periodo)
+{
+    GeneracionLiquidaciones generacion(modulo, periodo, Reloj::hoy());
+    generacion.ejecutar();
+    return {{QStringLiteral("procesados"), generacion.procesados()},
+            {QStringLiteral("generados"), generacion.generados()},
+            {QStringLiteral("log"), QJsonArray::fromStringList(generacion.log())}};
+}
+
 QJsonObject reciboNumero(BaseDatos &db, qint64 idliquidacion)
 {
     const std::optional<TLiquidacion> fila = ObtenerLiquidacion(db, idliquidacion);
@@ -334,6 +329,13 @@ void registrarComandosLiquidaciones(TenvoraCli &cli)
                     p.idcontrato = idContrato(argumentos[0]);
                     p.mesPago = periodoArgumento(argumentos[1]);
                     return conModulo([&](TDModule1 &modulo) { return liquidar(modulo, p); });
+                });
+    cli.agregar(QStringLiteral("generar-liquidaciones"), QStringLiteral("generar-liquidaciones <aaaamm>"),
+                [](QStringList argumentos) {
+                    if (argumentos.size() != 1)
+                        throw ErrorUso(QStringLiteral("generar-liquidaciones necesita el período."));
+                    const QString p = periodoArgumento(argumentos[0]);
+                    return conModulo([&](TDModule1 &modulo) { return generarLiquidaciones(modulo, p); });
                 });
     cli.agregar(QStringLiteral("borrar-liquidacion"), QStringLiteral("borrar-liquidacion <idliquidacion>"),
                 [](QStringList argumentos) {

@@ -1,14 +1,11 @@
 #include "cli/tenvoracli.h"
 
-#include "core/dmodule1.h"
-#include "core/errorconversion.h"
+#include "cli/enlaoficina.h"
 #include "core/fechas.h"
-#include "core/oficina.h"
 #include "shell/listacontratos.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace tenvora {
 
@@ -50,13 +47,7 @@ FiltroContratos filtroDe(QStringList &argumentos)
                                        {QStringLiteral("IPC"), IndicesFiltro::IPC},
                                        {QStringLiteral("Ninguno"), IndicesFiltro::Ninguno}});
     f.periodo = tomarValor(argumentos, QStringLiteral("--periodo"));
-    if (f.periodo.isEmpty()) {
-        f.periodo = PeriodoDeFecha(FechaHoy());
-    } else {
-        static const QRegularExpression forma(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-        if (!forma.match(f.periodo).hasMatch())
-            throw ErrorUso(QStringLiteral("El período debe tener el formato aaaamm: \"%1\".").arg(f.periodo));
-    }
+    f.periodo = f.periodo.isEmpty() ? PeriodoDeFecha(FechaHoy()) : periodoArgumento(f.periodo);
     return f;
 }
 
@@ -87,15 +78,7 @@ void registrarComandosListas(TenvoraCli &cli)
                 [](QStringList argumentos) {
                     const FiltroContratos filtro = filtroDe(argumentos);
                     sinArgumentosRestantes(argumentos);
-                    TDModule1 modulo;
-                    QString error;
-                    if (!modulo.abrir(Oficina::archivoIni(), &error))
-                        throw ErrorRechazo(error);
-                    try {
-                        return QJsonValue(contratos(modulo.db(), filtro));
-                    } catch (const ErrorConversion &e) {
-                        throw ErrorRechazo(e.mensaje());
-                    }
+                    return enLaOficina([&](BaseDatos &db) { return contratos(db, filtro); });
                 });
 }
 

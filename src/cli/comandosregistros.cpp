@@ -1,8 +1,7 @@
 #include "cli/tenvoracli.h"
 
-#include "core/dmodule1.h"
+#include "cli/enlaoficina.h"
 #include "core/errorconversion.h"
-#include "core/oficina.h"
 #include "records/cargacontratos.h"
 
 #include <QJsonArray>
@@ -37,23 +36,18 @@ void registrarComandosRegistros(TenvoraCli &cli)
     cli.agregar(QStringLiteral("periodos"), QStringLiteral("periodos <idcontrato>"), [](QStringList argumentos) {
         if (argumentos.size() != 1)
             throw ErrorUso(QStringLiteral("periodos necesita el número de contrato."));
-        bool ok = false;
-        const qint64 idcontrato = argumentos.first().toLongLong(&ok);
-        if (!ok)
-            throw ErrorUso(QStringLiteral("El número de contrato debe ser un entero: \"%1\".").arg(argumentos.first()));
-
-        TDModule1 modulo;
-        QString error;
-        if (!modulo.abrir(Oficina::archivoIni(), &error))
-            throw ErrorRechazo(error);
-        try {
-            const std::optional<TContrato> contrato = obtenerContrato(modulo.db(), idcontrato);
-            if (!contrato)
-                throw ErrorRechazo(QStringLiteral("No existe el contrato %1.").arg(idcontrato));
-            return QJsonValue(periodosDelContrato(*contrato));
-        } catch (const ErrorConversion &e) {
-            throw ErrorRechazo(QStringLiteral("El contrato %1 tiene fechas inválidas: %2").arg(idcontrato).arg(e.mensaje()));
-        }
+        const qint64 idcontrato = idContrato(argumentos.first());
+        return enLaOficina([idcontrato](BaseDatos &db) {
+            try {
+                const std::optional<TContrato> contrato = obtenerContrato(db, idcontrato);
+                if (!contrato)
+                    throw ErrorRechazo(QStringLiteral("No existe el contrato %1.").arg(idcontrato));
+                return periodosDelContrato(*contrato);
+            } catch (const ErrorConversion &e) {
+                throw ErrorRechazo(
+                    QStringLiteral("El contrato %1 tiene fechas inválidas: %2").arg(idcontrato).arg(e.mensaje()));
+            }
+        });
     });
 }
 

@@ -5,12 +5,25 @@
 #include "core/textoerror.h"
 #include "core/textos.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
 
 namespace tenvora {
+
+namespace {
+
+// Where the command was started, before it entered the office folder.
+QString g_carpetaInicial;
+
+}  // namespace
+
+QString rutaDeArgumento(const QString &texto)
+{
+    return QDir(g_carpetaInicial.isEmpty() ? QDir::currentPath() : g_carpetaInicial).absoluteFilePath(texto);
+}
 
 bool tomarOpcion(QStringList &argumentos, const QString &nombre)
 {
@@ -27,6 +40,20 @@ QString tomarValor(QStringList &argumentos, const QString &nombre)
     const QString valor = argumentos.at(i + 1);
     argumentos.remove(i, 2);
     return valor;
+}
+
+qint64 numeroDe(const QString &texto, const QString &que)
+{
+    bool ok = false;
+    const qint64 id = texto.toLongLong(&ok);
+    if (!ok)
+        throw ErrorUso(QStringLiteral("El número de %1 debe ser un entero: \"%2\".").arg(que, texto));
+    return id;
+}
+
+qint64 idContrato(const QString &texto)
+{
+    return numeroDe(texto, QStringLiteral("contrato"));
 }
 
 void sinArgumentosRestantes(const QStringList &argumentos)
@@ -66,10 +93,12 @@ TenvoraCli::TenvoraCli()
 {
     registrarComandosOficina(*this);
     registrarComandosRegistros(*this);
+    registrarComandosTareas(*this);
     registrarComandosLiquidaciones(*this);
     registrarComandosInformes(*this);
     registrarComandosListas(*this);
     registrarComandosRecibos(*this);
+    registrarComandosIndices(*this);
     registrarComandosBackup(*this);
 }
 
@@ -121,6 +150,7 @@ int TenvoraCli::ejecutar(QStringList argumentos, QTextStream &salida, QTextStrea
         const auto comando = m_comandos.find(argumentos.takeFirst());
         if (comando == m_comandos.end())
             throw ErrorUso(QStringLiteral("Comando desconocido."));
+        g_carpetaInicial = QDir::currentPath();
         if (!Oficina::entrar(&error))
             throw ErrorRechazo(error);
         comando->second.ejecutar(argumentos).escribir(salida);

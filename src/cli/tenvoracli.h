@@ -74,17 +74,25 @@ private:
 // Each subsystem adds its own commands (cli/comandos*.cpp).
 void registrarComandosOficina(TenvoraCli &cli);
 void registrarComandosRegistros(TenvoraCli &cli);
+void registrarComandosTareas(TenvoraCli &cli);
 void registrarComandosLiquidaciones(TenvoraCli &cli);
 void registrarComandosInformes(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
 void registrarComandosRecibos(TenvoraCli &cli);
+void registrarComandosIndices(TenvoraCli &cli);
 void registrarComandosBackup(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);
 // Takes "--nombre valor"; empty when absent. A flag without its value is wrong usage.
 QString tomarValor(QStringList &argumentos, const QString &nombre);
+// A record's number from the command line; que names it in the message.
+qint64 numeroDe(const QString &texto, const QString &que);
+qint64 idContrato(const QString &texto);
 // Refuses any argument left over.
 void sinArgumentosRestantes(const QStringList &argumentos);
+// A file named on the command line: a relative path is taken from the folder
+// the command was started in, not the office folder it then works in.
+QString rutaDeArgumento(const QString &texto);
 
 }  // namespace tenvora

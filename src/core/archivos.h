@@ -3,7 +3,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include <stdexcept>
+
 namespace tenvora {
+
+// A file the program could not copy, write or remove: the action stops and
+// the user is shown the message.
+class ErrorArchivo : public std::runtime_error {
+public:
+    explicit ErrorArchivo(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
+    QString mensaje() const { return m_mensaje; }
+
+private:
+    QString m_mensaje;
+};
 
 // Writes (replacing) a text file in UTF-8; false when it cannot be written.
 bool GuardarTextoEnArchivo(const QString &archivo, const QString &texto);

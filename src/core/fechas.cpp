@@ -127,6 +127,11 @@ QDate FechaAValor(const QString &fecha)
     return fechaOError(fechaDeTextoAAAAMMDD(fecha), fecha);
 }
 
+QString FechaGuardada(const QDate &fecha)
+{
+    return textoAAAAMMDD(fecha);
+}
+
 bool EsFechaValida(const QString &texto)
 {
     return FechaDeTextoDDMMAAAA(texto).isValid();
@@ -258,13 +263,13 @@ ListaCombo ListaMesesCombo()
     return lista;
 }
 
-ListaCombo ListaAniosCombo()
+ListaCombo ListaAniosCombo(int aniosAlrededor)
 {
     const int anio = Reloj::hoy().year();
     ListaCombo lista;
-    for (int a = anio - 10; a <= anio + 10; ++a)
+    for (int a = anio - aniosAlrededor; a <= anio + aniosAlrededor; ++a)
         lista.textos << QString::number(a);
-    lista.seleccionado = 10;
+    lista.seleccionado = aniosAlrededor;
     return lista;
 }
 

@@ -35,6 +35,8 @@ QString Fecha2DigitosAnio(const QString &texto, QString *mensaje = nullptr);
 QString FechaMesAbreviado(const QString &texto, const QString &separador);
 // yyyymmdd -> calendar date. Raises when it is not a real day (also when empty).
 QDate FechaAValor(const QString &fecha);
+// Calendar date -> yyyymmdd.
+QString FechaGuardada(const QDate &fecha);
 // True only for a display date dd/mm/yyyy that is a real day.
 bool EsFechaValida(const QString &texto);
 
@@ -90,8 +92,9 @@ struct ListaCombo {
 };
 // The twelve month names, the current month selected.
 ListaCombo ListaMesesCombo();
-// 21 years, current year - 10 to current year + 10, the current one selected.
-ListaCombo ListaAniosCombo();
+// The current year and aniosAlrededor years on each side (21 years by
+// default), the current one selected.
+ListaCombo ListaAniosCombo(int aniosAlrededor = 10);
 
 // How many years before and after the current one a report's range of
 // periods may reach: as far as the range window's year lists grow.

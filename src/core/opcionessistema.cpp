@@ -2,6 +2,7 @@
 
 #include "core/basedatos.h"
 #include "core/configuracionlocal.h"
+#include "core/recordatorio.h"
 #include "core/reloj.h"
 
 namespace tenvora {
@@ -20,13 +21,8 @@ int ObtenerConfigSistemaEntero(BaseDatos &db, const QString &campo)
 
 bool ExistenTareasGlobales(BaseDatos &db, const QDate &hoy)
 {
-    // recordar_global is an INTEGER column holding 0, 1 or a date; the date is
-    // compared as text, like every stored date.
-    return db.valor(QStringLiteral("SELECT 1 FROM tareas_contrato"
-                                   " WHERE CAST(recordar_global AS TEXT) <> '0'"
-                                   " AND (CAST(recordar_global AS TEXT) = '1'"
-                                   " OR CAST(recordar_global AS TEXT) <= :hoy)"
-                                   " LIMIT 1"),
+    return db.valor(QStringLiteral("SELECT 1 FROM tareas_contrato WHERE ") +
+                        recordatorio::CondicionVencido(QStringLiteral("recordar_global")) + QStringLiteral(" LIMIT 1"),
                     {{QStringLiteral(":hoy"), hoy.toString(QStringLiteral("yyyyMMdd"))}})
         .isValid();
 }

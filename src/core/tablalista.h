@@ -7,6 +7,9 @@
 
 namespace tenvora {
 
+// ColumnaLista::alineacion of amounts and figures.
+inline constexpr int kAlineacionDerecha = 1;
+
 // One column of an on-screen list, as the list's layout file and its CSV
 // export see it.
 struct ColumnaLista {

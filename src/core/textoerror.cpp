@@ -1,5 +1,6 @@
 #include "core/textoerror.h"
 
+#include "core/archivos.h"
 #include "core/basedatos.h"
 #include "core/errorconversion.h"
 
@@ -13,6 +14,8 @@ QString TextoError(const std::exception &error)
         return QStringLiteral("Error en la base de datos: ") + sql->mensaje();
     if (const auto *conversion = dynamic_cast<const ErrorConversion *>(&error))
         return conversion->mensaje();
+    if (const auto *archivo = dynamic_cast<const ErrorArchivo *>(&error))
+        return archivo->mensaje();
     if (dynamic_cast<const std::bad_alloc *>(&error))
         return QStringLiteral("No hay memoria suficiente para terminar la operación.");
     return QStringLiteral("No se pudo terminar la operación: ") + QString::fromUtf8(error.what());

@@ -68,7 +68,7 @@ TContrato leerContrato(const QSqlQuery &q)
     c.moneda = texto();
     c.moneda_simbolo = texto();
     c.pago_asegurado = entero() == 1;
-    c.usa_icl = entero();
+    c.usa_icl = static_cast<TipoIndice>(entero());
     c.frecuencia_indexacion = entero();
     c.resaltar = entero();
     return c;

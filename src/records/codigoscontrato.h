@@ -49,6 +49,15 @@ enum class TipoReciboPropietario : qint32 {
     AlquilerMenosHonorariosYHonorariosT3 = 7,  // fee deducted, fee receipt T3
 };
 
+// usa_icl: the official series a contract's rent follows, with
+// frecuencia_indexacion months between updates.
+enum class TipoIndice : qint32 {
+    Ninguno = 0,     // every range entered by hand
+    ICL = 1,         // Índice para Contratos de Locación, daily
+    CasaPropia = 2,  // Casa Propia monthly coefficients
+    IPC = 3,         // monthly consumer-price variation in percent
+};
+
 // The stored number of a code, for SQL and the command line.
 template <typename Codigo>
 constexpr qint32 CodigoGuardado(Codigo codigo)

@@ -207,4 +207,11 @@ QString FechaVencimientoPeriodoContrato(const QString &periodo, const TContrato 
     return FechaVencimientoPeriodoContrato(periodo, contrato.fecha_comienzo, contrato.dia_vencimiento_pago);
 }
 
+QString CodigoInternoCompleto(const TContrato &contrato)
+{
+    if (contrato.codigo_interno_2.trimmed().isEmpty())
+        return contrato.codigo_interno;
+    return contrato.codigo_interno + QStringLiteral(" / ") + contrato.codigo_interno_2;
+}
+
 }  // namespace tenvora

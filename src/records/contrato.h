@@ -52,7 +52,7 @@ public:
     QString moneda;
     QString moneda_simbolo;
     bool pago_asegurado = false;
-    qint32 usa_icl = 0;  // 0 none, 1 ICL, 2 Casa Propia, 3 IPC
+    TipoIndice usa_icl = TipoIndice::Ninguno;
     qint32 frecuencia_indexacion = 0;
     qint32 resaltar = 0;
     std::vector<TPeriodo> periodos;
@@ -109,6 +109,10 @@ private:
     const TPeriodo *periodoDeFecha(const QString &fecha) const;
     const TPeriodo *periodoDeClave(const QString &periodo) const;
 };
+
+// The contract's folder code as titles show it: codigo_interno, and " / "
+// and codigo_interno_2 when that is not blank.
+QString CodigoInternoCompleto(const TContrato &contrato);
 
 // The due date (yyyymmdd) of one rent period of the contract. Raises
 // ErrorConversion when the contract's start date or due day cannot make one.

@@ -7,6 +7,7 @@
 #include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "core/opcionessistema.h"
+#include "records/alarmasfincontrato.h"
 #include "records/cargacontratos.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
@@ -41,7 +42,7 @@ Parametros parametrosContrato(const TContrato &c)
         c.monto_punitorios.aDouble(), CodigoGuardado(c.tipo_monto_admin), CodigoGuardado(c.tipo_monto_punitorios),
         CodigoGuardado(c.tipo_factura_honorarios), c.factura_electronica, c.codigo_interno, c.codigo_interno_2,
         CodigoGuardado(c.tipo_recibo_inquilino), CodigoGuardado(c.tipo_recibo_propietario), c.deposito_garantia,
-        c.deposito_garantia_moneda, c.deposito_garantia_moneda_simbolo, c.moneda, c.moneda_simbolo, c.pago_asegurado ? 1 : 0, c.usa_icl,
+        c.deposito_garantia_moneda, c.deposito_garantia_moneda_simbolo, c.moneda, c.moneda_simbolo, c.pago_asegurado ? 1 : 0, CodigoGuardado(c.usa_icl),
         c.frecuencia_indexacion,
     };
     static_assert(std::size(valores) == std::size(kColumnas));
@@ -126,7 +127,7 @@ void EditorContrato::cargar(qint64 idcontrato)
     cajas = CajasContrato::deContrato(c);
     fijarTipoFactura(CodigoGuardado(c.tipo_factura_honorarios));
     m_facturaElectronica = facturaElectronicaHabilitada() && c.factura_electronica == 1;
-    m_indice = c.usa_icl;
+    m_indice = CodigoGuardado(c.usa_icl);
     m_frecuencia = m_indice != 0 ? c.frecuencia_indexacion : 0;
     m_rangos = RangosAlquiler(c.montos_alquiler, m_indice != 0);
 
@@ -135,9 +136,7 @@ void EditorContrato::cargar(qint64 idcontrato)
         db.valor(QStringLiteral("SELECT COUNT(DISTINCT mes_pago) FROM liquidaciones WHERE idcontrato = :id"),
                  {{QStringLiteral(":id"), idcontrato}})
             .toInt();
-    cajas.alarmaActiva = db.valor(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato WHERE idcontrato = :id"),
-                                  {{QStringLiteral(":id"), idcontrato}})
-                             .toInt() == 0;
+    cajas.alarmaActiva = AlarmasFinContrato::alarmaActiva(db, idcontrato);
 }
 
 QString EditorContrato::titulo() const
@@ -396,7 +395,7 @@ TContrato EditorContrato::contratoEnPantalla() const
     c.montos_alquiler = m_rangos.lista();
     c.tipo_factura_honorarios = m_tipoFactura;
     c.factura_electronica = m_facturaElectronica ? 1 : 0;
-    c.usa_icl = m_indice;
+    c.usa_icl = static_cast<TipoIndice>(m_indice);
     c.frecuencia_indexacion = m_indice != 0 ? m_frecuencia : 0;
     if (!c.fecha_comienzo.isEmpty() && !c.fecha_vencimiento.isEmpty()) {
         try {
@@ -436,16 +435,12 @@ qint64 EditorContrato::guardar(const TContrato &c, const std::optional<RenombreC
         m_rangos.guardar(db, id);
         m_servicios.guardar(db, id);
         if (!cajas.alarmaActiva)
-            db.insertar(QStringLiteral("INSERT INTO alarmasfincontrato (idcontrato) VALUES (:id)"),
-                        {{QStringLiteral(":id"), id}});
+            AlarmasFinContrato::agregarAlarmaFinContrato(db, id);
     } else {
-        const Parametros filtro{{QStringLiteral(":id"), id}};
-        const bool conFila =
-            db.valor(QStringLiteral("SELECT COUNT(*) FROM alarmasfincontrato WHERE idcontrato = :id"), filtro).toInt() > 0;
-        if (cajas.alarmaActiva && conFila)
-            db.ejecutar(QStringLiteral("DELETE FROM alarmasfincontrato WHERE idcontrato = :id"), filtro);
-        else if (!cajas.alarmaActiva && !conFila)
-            db.insertar(QStringLiteral("INSERT INTO alarmasfincontrato (idcontrato) VALUES (:id)"), filtro);
+        if (cajas.alarmaActiva)
+            AlarmasFinContrato::borrarAlarmaFinContrato(db, id);
+        else
+            AlarmasFinContrato::agregarAlarmaFinContrato(db, id);
         renombrar();
         Parametros conId = parametros;
         conId.emplace_back(QStringLiteral(":id"), id);

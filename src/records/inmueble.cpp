@@ -19,6 +19,17 @@ QString TInmueble::getDireccionCompleta() const
     return DireccionCompleta(calle, QString::number(numero), piso, depto);
 }
 
+QString TInmueble::direccionCompleta(const QString &calle, const QVariant &numero, const QString &piso,
+                                     const QString &depto)
+{
+    TInmueble i;
+    i.calle = calle;
+    i.numero = numeroDeTexto(numero.toString());
+    i.piso = piso;
+    i.depto = depto;
+    return i.getDireccionCompleta();
+}
+
 QString TInmueble::getNombreClaseInmueble() const
 {
     return nombreClase(idclaseinmueble);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace tenvora {
 
@@ -30,6 +31,10 @@ public:
 
     QString getDireccionCalleNumero() const;
     QString getDireccionCompleta() const;
+    // Street, number, floor and flat joined by blanks, trimmed; the number
+    // as a query reads it (text or number).
+    static QString direccionCompleta(const QString &calle, const QVariant &numero, const QString &piso,
+                                     const QString &depto);
     QString getNombreClaseInmueble() const;
     static QString nombreClase(int idclaseinmueble);
     // The number box as stored: its whole number, 0 when it is not one.

@@ -6,6 +6,11 @@ namespace tenvora {
 
 QString TPersona::getNombreCompleto() const
 {
+    return nombreCompleto(nombre, apellido);
+}
+
+QString TPersona::nombreCompleto(const QString &nombre, const QString &apellido)
+{
     return (nombre + QLatin1Char(' ') + apellido).trimmed();
 }
 

@@ -49,6 +49,7 @@ public:
     std::vector<TCampoPersonalizadoData> camposPersonalizados;
 
     QString getNombreCompleto() const;                       // nombre apellido
+    static QString nombreCompleto(const QString &nombre, const QString &apellido);
     QString getApellidoNombre(const QString &separador) const;  // apellido<sep>nombre
     QString getBancoYCuenta() const;
 

@@ -25,7 +25,7 @@ bool sinFalla(Avisador &avisador, const std::optional<QString> &falla)
 
 bool indiceSinFrecuencia(const TContrato &c)
 {
-    return c.usa_icl != 0 && c.frecuencia_indexacion == 0;
+    return c.usa_icl != TipoIndice::Ninguno && c.frecuencia_indexacion == 0;
 }
 
 }  // namespace

@@ -147,6 +147,12 @@ ListaLiquidaciones ObtenerLiquidacionesContrato(BaseDatos &db, qint64 idcontrato
     return ObtenerLiquidacionesContratoTemporal(db, idcontrato, QStringLiteral("liquidaciones"));
 }
 
+ListaLiquidaciones ObtenerLiquidacionesMes(BaseDatos &db, qint64 idcontrato, const QString &mes_pago)
+{
+    return leerLista(db, QStringLiteral("SELECT * FROM liquidaciones WHERE idcontrato = :c AND mes_pago = :m ORDER BY id"),
+                     {{QStringLiteral(":c"), idcontrato}, {QStringLiteral(":m"), mes_pago}});
+}
+
 ListaLiquidaciones ObtenerLiquidacionesContratoTemporal(BaseDatos &db, qint64 idcontrato, const QString &tabla)
 {
     return leerLista(db,

@@ -27,6 +27,8 @@ std::optional<TLiquidacion> ObtenerLiquidacion(BaseDatos &db, qint64 idcontrato,
 
 // Every row of the contract in liquidaciones, in id order.
 ListaLiquidaciones ObtenerLiquidacionesContrato(BaseDatos &db, qint64 idcontrato);
+// The contract's rows of one month, in id order (the first settlement first).
+ListaLiquidaciones ObtenerLiquidacionesMes(BaseDatos &db, qint64 idcontrato, const QString &mes_pago);
 // The same over a working table with the columns of liquidaciones.
 ListaLiquidaciones ObtenerLiquidacionesContratoTemporal(BaseDatos &db, qint64 idcontrato, const QString &tabla);
 

@@ -10,6 +10,7 @@
 #include "records/cargacontratos.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
+#include "records/tareascontrato.h"
 #include "settlements/totalesserviciosfijos.h"
 
 #include <QDir>
@@ -142,13 +143,6 @@ void DetalleContrato::GuardarNotas(BaseDatos &db, qint64 idcontrato, const QStri
 {
     db.ejecutar(QStringLiteral("UPDATE contratos SET notas = :notas WHERE id = :id"),
                 {{QStringLiteral(":notas"), notas}, {QStringLiteral(":id"), idcontrato}});
-}
-
-int DetalleContrato::CantidadTareas(BaseDatos &db, qint64 idcontrato)
-{
-    return db.valor(QStringLiteral("SELECT COUNT(*) FROM tareas_contrato WHERE idcontrato = :id"),
-                    {{QStringLiteral(":id"), idcontrato}})
-        .toInt();
 }
 
 QString DetalleContrato::RutaPlanilla(const QString &carpetaOficina, qint64 idcontrato)
@@ -385,8 +379,8 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     for (const TMontoAlquiler &m : c.montos_alquiler)
         rangos << QStringLiteral("Cuotas %1 a %2: %3 %4").arg(m.cuota_desde).arg(m.cuota_hasta).arg(simbolo).arg(m.precio);
     d.datosContrato.push_back({QStringLiteral("Precio Alquiler:"), rangos.join(QStringLiteral("\r\n"))});
-    if (c.usa_icl > 0)
-        d.datosContrato.push_back({QStringLiteral("Indexación:"), NombreIndice(c.usa_icl) + QStringLiteral(" (%1 meses)")
+    if (CodigoGuardado(c.usa_icl) > 0)
+        d.datosContrato.push_back({QStringLiteral("Indexación:"), NombreIndice(CodigoGuardado(c.usa_icl)) + QStringLiteral(" (%1 meses)")
                                                                       .arg(c.frecuencia_indexacion)});
     const QString emisor = db.valor(QStringLiteral("SELECT emisor_cuit FROM comprobante_fe WHERE idcontrato = :id "
                                                    "ORDER BY id DESC LIMIT 1"),
@@ -434,8 +428,8 @@ std::optional<DetalleContrato> DetalleContrato::cargar(BaseDatos &db, qint64 idc
     d.alarmaVencimiento = !c.fecha_vencimiento.isEmpty() && c.fecha_vencimiento <= limite;
     if (d.alarmaVencimiento)
         d.textoAlarmaVencimiento = TextoVencimiento(c, hoy);
-    d.calculoIndexacionHabilitado = ObtenerConfigSistemaEntero(db, QStringLiteral("usa_icl_automatico")) == 1 && c.usa_icl > 0;
-    d.cantidadTareas = CantidadTareas(db, idcontrato);
+    d.calculoIndexacionHabilitado = ObtenerConfigSistemaEntero(db, QStringLiteral("usa_icl_automatico")) == 1 && CodigoGuardado(c.usa_icl) > 0;
+    d.cantidadTareas = TareasContrato::CantidadTareas(db, idcontrato);
     d.lineaTemporal = ArmarLineaTemporal(c, d.grilla.filas, hoy, config.diasLineaTemporal());
     return d;
 }

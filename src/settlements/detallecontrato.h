@@ -146,7 +146,6 @@ public:
     static bool MarcarParaExportar(BaseDatos &db, qint64 idcontrato);
     // Writes the contract's notes in one statement, value bound.
     static void GuardarNotas(BaseDatos &db, qint64 idcontrato, const QString &notas);
-    static int CantidadTareas(BaseDatos &db, qint64 idcontrato);
 
     // The contract's workbook: planillas/<id>.xls of the office folder,
     // first copied from planillas/template.xls when missing. The path is

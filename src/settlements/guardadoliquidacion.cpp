@@ -90,24 +90,45 @@ QString TextoBorrarLiquidacion(qint64 idliquidacion, const QString &mesPago, boo
            QString::number(idliquidacion) + QStringLiteral(" , Periodo=") + NombreMesAnio(mesPago);
 }
 
+QString NotaCambioAlquiler(const TContrato &contrato, const QString &mesPago, const QString &simbolo)
+{
+    if (!contrato.siguienteCuotaCambiaMonto(mesPago))
+        return {};
+    const qint32 siguiente = contrato.GetMontoAlquiler(contrato.GetCuota(mesPago + QStringLiteral("01")) + 1);
+    if (siguiente != 0)
+        return QStringLiteral("A partir del próximo mes, el monto de alquiler será de ") + simbolo +
+               QString::number(siguiente);
+    if (CodigoGuardado(contrato.usa_icl) < 1)
+        return QStringLiteral("El monto de alquiler del próximo mes no está definido.");
+    return QStringLiteral("El monto de alquiler del próximo mes será actualizado por indexación.");
+}
+
 QString NotasProximoMes(const TContrato &contrato, const QString &mesPago, const QString &simbolo)
 {
-    QString notas;
-    if (contrato.siguienteCuotaCambiaMonto(mesPago)) {
-        const qint32 siguiente = contrato.GetMontoAlquiler(contrato.GetCuota(mesPago + QStringLiteral("01")) + 1);
-        if (siguiente != 0)
-            notas += QStringLiteral("A partir del próximo mes, el monto de alquiler será de ") + simbolo +
-                     QString::number(siguiente) + QLatin1Char('\r');
-        else if (contrato.usa_icl < 1)
-            notas += QStringLiteral("El monto de alquiler del próximo mes no está definido.\r");
-        else
-            notas += QStringLiteral("El monto de alquiler del próximo mes será actualizado por indexación.\r");
-    }
+    QString notas = NotaCambioAlquiler(contrato, mesPago, simbolo);
+    if (!notas.isEmpty())
+        notas += QLatin1Char('\r');
     const int cuota = contrato.GetCuotaFromPeriodo(mesPago);
     if (cuota > 0 && cuota == contrato.GetTotalPeriodos())
         notas += QStringLiteral("Importante: Última cuota del contrato. Vencimiento día: ") +
                  FechaDDMMAAAA(contrato.fecha_vencimiento) + QLatin1Char('\r');
     return notas;
+}
+
+qint64 InsertarLiquidacion(BaseDatos &db, const TLiquidacion &l)
+{
+    // Inserted with cuota and fecha_modificacion NULL and completed by
+    // EscribirLiquidacion in the same transaction; an older file may still
+    // hold such a row from an interrupted save, which the start-up repair removes.
+    return db.insertar(
+        QStringLiteral("INSERT INTO liquidaciones (idcontrato, fecha_alta, mes_pago, pago_asegurado, fechahora_modificacion,"
+                       " fechahora_creacion, fecha_vencimiento_liquidacion) VALUES (:idcontrato, :fecha_alta, :mes_pago,"
+                       " :pago_asegurado, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, :vencimiento)"),
+        {{QStringLiteral(":idcontrato"), l.idcontrato},
+         {QStringLiteral(":fecha_alta"), l.fecha_alta},
+         {QStringLiteral(":mes_pago"), l.mes_pago},
+         {QStringLiteral(":pago_asegurado"), l.pago_asegurado ? 1 : 0},
+         {QStringLiteral(":vencimiento"), l.fecha_vencimiento_liquidacion}});
 }
 
 void EscribirLiquidacion(BaseDatos &db, const TLiquidacion &l)
@@ -172,17 +193,7 @@ qint64 GuardarLiquidacionAlta(TDModule1 &modulo, const TContrato &contrato, TLiq
     // Immediate: the write lock is taken up front, so a second workstation
     // saving the same month waits for this save instead of interleaving with it.
     Transaccion transaccion(db, Transaccion::Tipo::Inmediata);
-    // Inserted with cuota and fecha_modificacion NULL and completed below; an
-    // older file may still hold such a row from an interrupted save, which
-    // the start-up repair removes.
-    l.id = db.insertar(
-        QStringLiteral("INSERT INTO liquidaciones (idcontrato, fecha_alta, mes_pago, fechahora_modificacion,"
-                       " fechahora_creacion, fecha_vencimiento_liquidacion) VALUES (:idcontrato, :fecha_alta, :mes_pago,"
-                       " CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, :vencimiento)"),
-        {{QStringLiteral(":idcontrato"), l.idcontrato},
-         {QStringLiteral(":fecha_alta"), l.fecha_alta},
-         {QStringLiteral(":mes_pago"), l.mes_pago},
-         {QStringLiteral(":vencimiento"), l.fecha_vencimiento_liquidacion}});
+    l.id = InsertarLiquidacion(db, l);
     const qint64 idPrimera = IdPrimeraLiquidacionMes(db, l.idcontrato, l.mes_pago);
     modulo.NuevaAccionHistorial(TextoAltaLiquidacion(l.id, l.mes_pago), l.idcontrato, l.id);
 

@@ -29,12 +29,20 @@ QString TextoBorrarLiquidacion(qint64 idliquidacion, const QString &mesPago, boo
 // The line break between typed and automatic notes.
 inline const QString kSaltoNotas = QStringLiteral("\r\n");
 
-// The notes a new payment puts in front of the tenant's typed notes: the rent
-// of the next instalment when it changes (or that it is not defined yet, or
-// comes from indexation), and the warning of the contract's last instalment
-// with its end date. Each note ends in "\r". Raises ErrorConversion when the
-// contract's dates cannot make the month's period.
+// The rent of the next instalment when it differs from this month's: the
+// amount, or that it is not defined yet, or that indexation will set it.
+// Empty when it does not change. Raises ErrorConversion when the contract's
+// dates cannot make the month's period.
+QString NotaCambioAlquiler(const TContrato &contrato, const QString &mesPago, const QString &simbolo);
+// The notes a new payment puts in front of the tenant's typed notes: the
+// rent change above and the warning of the contract's last instalment with
+// its end date. Each note ends in "\r".
 QString NotasProximoMes(const TContrato &contrato, const QString &mesPago, const QString &simbolo);
+
+// Inserts a new row of liquidaciones holding only its contract, month,
+// creation date, due date, pago_asegurado and timestamps; EscribirLiquidacion
+// completes it. Returns its id.
+qint64 InsertarLiquidacion(BaseDatos &db, const TLiquidacion &liquidacion);
 
 // Writes the row liquidacion.id from the settlement: first the row's own
 // columns (monto_resta = rent + interest + extras - discounts - paid), then

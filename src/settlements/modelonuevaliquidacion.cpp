@@ -99,13 +99,6 @@ QString etiquetaCampo(Campo campo)
 
 }  // namespace
 
-QString CodigoInternoCompleto(const TContrato &contrato)
-{
-    if (contrato.codigo_interno_2.trimmed().isEmpty())
-        return contrato.codigo_interno;
-    return contrato.codigo_interno + QStringLiteral(" / ") + contrato.codigo_interno_2;
-}
-
 ModeloNuevaLiquidacion::ModeloNuevaLiquidacion(TDModule1 &modulo, Avisador &avisador, TContrato contrato,
                                                Opciones opciones)
     : m_modulo(modulo), m_avisador(avisador), m_contrato(std::move(contrato)), m_opciones(std::move(opciones))

@@ -236,8 +236,4 @@ private:
     bool m_notasInternasConTexto = false;
 };
 
-// The contract's folder code as titles show it: codigo_interno, and " / "
-// and codigo_interno_2 when that is not blank.
-QString CodigoInternoCompleto(const TContrato &contrato);
-
 }  // namespace tenvora

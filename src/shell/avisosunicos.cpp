@@ -4,24 +4,22 @@
 
 namespace tenvora {
 
-namespace {
-bool tomar(const ConfiguracionLocal &config, ClaveIni clave, const QString &hoy, const QString &ultimoDia)
-{
-    if (config.entero(clave) != 0 || hoy > ultimoDia)
-        return false;
-    config.fijarEntero(clave, 1);
-    return true;
-}
-}  // namespace
-
 bool AvisosUnicos::tomarLey27551() const
 {
-    return tomar(m_config, claveini::MostrarMensajeLey27551, m_hoy, QStringLiteral("20201231"));
+    if (m_config.entero(claveini::MostrarMensajeLey27551) != 0 || m_hoy > QStringLiteral("20201231"))
+        return false;
+    m_config.fijarEntero(claveini::MostrarMensajeLey27551, 1);
+    return true;
 }
 
-bool AvisosUnicos::tomarIndexacion() const
+bool AvisosUnicos::mostrarIndexacion() const
 {
-    return tomar(m_config, claveini::MostrarMensajeIndexacion, m_hoy, QStringLiteral("20241231"));
+    return m_config.entero(claveini::MostrarMensajeIndexacion) == 0 && m_hoy <= QStringLiteral("20241231");
+}
+
+void AvisosUnicos::recordarIndexacion(bool noVolverAMostrar) const
+{
+    m_config.fijarEntero(claveini::MostrarMensajeIndexacion, noVolverAMostrar ? 1 : 0);
 }
 
 QString AvisosUnicos::textoLey27551()
@@ -36,18 +34,6 @@ QString AvisosUnicos::textoLey27551()
         "  * Las expensas extraordinarias quedan a cargo del propietario.\n\n"
         "Tenvora permite cargar contratos con actualización por ICL y calcular los nuevos montos "
         "desde \"Utilidades\" -> \"Índices / Indexación\".");
-}
-
-QString AvisosUnicos::textoIndexacion()
-{
-    return QStringLiteral(
-        "Tenvora puede actualizar los alquileres por índices oficiales:\n\n"
-        "  * ICL - Índice para Contratos de Locación.\n"
-        "  * CP - Casa Propia.\n"
-        "  * IPC - Índice de Precios al Consumidor.\n\n"
-        "En cada contrato se indica el índice y la frecuencia de actualización en meses. "
-        "Al iniciar, el sistema avisa qué contratos deben generar nuevos periodos y muestra "
-        "la pantalla para aplicar el proceso.");
 }
 
 }  // namespace tenvora

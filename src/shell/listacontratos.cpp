@@ -82,10 +82,10 @@ bool pasaIndices(const TContrato &c, IndicesFiltro indices)
 {
     switch (indices) {
     case IndicesFiltro::Indistinto: return true;
-    case IndicesFiltro::Ninguno: return c.usa_icl == 0;
-    case IndicesFiltro::ICL: return c.usa_icl == 1;
-    case IndicesFiltro::CasaPropia: return c.usa_icl == 2;
-    case IndicesFiltro::IPC: return c.usa_icl == 3;
+    case IndicesFiltro::Ninguno: return c.usa_icl == TipoIndice::Ninguno;
+    case IndicesFiltro::ICL: return c.usa_icl == TipoIndice::ICL;
+    case IndicesFiltro::CasaPropia: return c.usa_icl == TipoIndice::CasaPropia;
+    case IndicesFiltro::IPC: return c.usa_icl == TipoIndice::IPC;
     }
     return true;
 }

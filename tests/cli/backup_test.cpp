@@ -1,4 +1,4 @@
-#include "cli/tenvoracli.h"
+#include "cli/corrida.h"
 
 #include "core/configuracionlocal.h"
 #include "core/reloj.h"
@@ -17,23 +17,8 @@
 namespace tenvora {
 namespace {
 
-struct Corrida {
-    int estado = 0;
-    QString salida;
-    QString errores;
-    QJsonObject json() const { return QJsonDocument::fromJson(salida.toUtf8()).object(); }
-};
-
-Corrida correr(const QStringList &argumentos)
-{
-    Corrida c;
-    QTextStream out(&c.salida);
-    QTextStream err(&c.errores);
-    c.estado = TenvoraCli().ejecutar(argumentos, out, err);
-    out.flush();
-    err.flush();
-    return c;
-}
+using prueba::correr;
+using prueba::Corrida;
 
 class BackupCliTest : public ::testing::Test {
 protected:
@@ -65,8 +50,8 @@ TEST_F(BackupCliTest, BackupLocalEscribeLasCopiasORechazaConElMensaje)
 {
     const Corrida bien = correr({"--hoy", "20260310", "backup", "local", "--carpeta", destino.path()});
     ASSERT_EQ(bien.estado, 0) << bien.errores.toStdString();
-    EXPECT_EQ(bien.json().value("base").toString(), destino.filePath("tenvora_20260310.db"));
-    EXPECT_EQ(bien.json().value("ini").toString(), destino.filePath("tenvora_20260310.ini"));
+    EXPECT_EQ(bien.objeto().value("base").toString(), destino.filePath("tenvora_20260310.db"));
+    EXPECT_EQ(bien.objeto().value("ini").toString(), destino.filePath("tenvora_20260310.ini"));
     EXPECT_TRUE(QFile::exists(destino.filePath("tenvora_20260310.db")));
 
     const QString falta = destino.filePath("no-existe");
@@ -81,9 +66,9 @@ TEST_F(BackupCliTest, BackupOnlineSubeOFallaSinTocarLasFechas)
 {
     const Corrida bien = correr({"--hoy", "20260310", "backup", "online"});
     ASSERT_EQ(bien.estado, 0) << bien.errores.toStdString();
-    const QString archivo = bien.json().value("archivo").toString();
+    const QString archivo = bien.objeto().value("archivo").toString();
     EXPECT_TRUE(archivo.startsWith("OFI-9_20260310_")) << archivo.toStdString();
-    EXPECT_EQ(bien.json().value("entradas").toInt(), 2);
+    EXPECT_EQ(bien.objeto().value("entradas").toInt(), 2);
     EXPECT_EQ(servidor.archivosEn("backups"), QStringList{archivo});
     EXPECT_EQ(config.texto(claveini::UltimoBackupOnline), "20260310");
 

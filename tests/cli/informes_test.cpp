@@ -1,4 +1,4 @@
-#include "cli/tenvoracli.h"
+#include "cli/corrida.h"
 
 #include "settlements/oficinainformes.h"
 #include "support/referencias.h"
@@ -13,28 +13,13 @@
 namespace tenvora {
 namespace {
 
+using prueba::Corrida;
+
 // tenvora-cli's reports, cash book, listings and labels over the office of
 // the reports (today 15/04/2024).
 class InformesCliTest : public ::testing::Test {
 protected:
-    struct Corrida {
-        int estado = 0;
-        QString salida;
-        QString errores;
-        QJsonObject objeto() const { return QJsonDocument::fromJson(salida.toUtf8()).object(); }
-        QJsonArray lista() const { return QJsonDocument::fromJson(salida.toUtf8()).array(); }
-    };
-
-    Corrida correr(const QStringList &argumentos)
-    {
-        Corrida c;
-        QTextStream out(&c.salida);
-        QTextStream err(&c.errores);
-        c.estado = TenvoraCli().ejecutar(argumentos, out, err);
-        out.flush();
-        err.flush();
-        return c;
-    }
+    Corrida correr(const QStringList &argumentos) { return prueba::correr(argumentos); }
 
     static QStringList claves(const QJsonValue &valor)
     {

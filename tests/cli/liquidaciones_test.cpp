@@ -1,4 +1,4 @@
-#include "cli/tenvoracli.h"
+#include "cli/corrida.h"
 
 #include "core/reloj.h"
 #include "settlements/cargaliquidaciones.h"
@@ -14,23 +14,8 @@
 namespace tenvora {
 namespace {
 
-struct Corrida {
-    int estado = 0;
-    QString salida;
-    QString errores;
-    QJsonDocument json() const { return QJsonDocument::fromJson(salida.toUtf8()); }
-};
-
-Corrida correr(const QStringList &argumentos)
-{
-    Corrida c;
-    QTextStream out(&c.salida);
-    QTextStream err(&c.errores);
-    c.estado = TenvoraCli().ejecutar(argumentos, out, err);
-    out.flush();
-    err.flush();
-    return c;
-}
+using prueba::Corrida;
+using prueba::correr;
 
 class LiquidacionesCliTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "cli/tenvoracli.h"
+#include "cli/corrida.h"
 
 #include "core/reloj.h"
 #include "support/datos/datosprueba.h"
@@ -13,12 +14,7 @@
 namespace tenvora {
 namespace {
 
-struct Corrida {
-    int estado = 0;
-    QString salida;
-    QString errores;
-    QJsonObject json() const { return QJsonDocument::fromJson(salida.toUtf8()).object(); }
-};
+using prueba::Corrida;
 
 class PagosCliTest : public ::testing::Test {
 protected:
@@ -33,16 +29,7 @@ protected:
         QDir::setCurrent(QDir::tempPath());
     }
 
-    Corrida correr(const QStringList &argumentos)
-    {
-        Corrida c;
-        QTextStream out(&c.salida);
-        QTextStream err(&c.errores);
-        c.estado = TenvoraCli().ejecutar(QStringList{"--hoy", "20240415"} + argumentos, out, err);
-        out.flush();
-        err.flush();
-        return c;
-    }
+    Corrida correr(const QStringList &argumentos) { return prueba::correr(QStringList{"--hoy", "20240415"} + argumentos); }
     QVariant columna(qint64 id, const char *nombre)
     {
         return oficina.db().valor(QStringLiteral("SELECT %1 FROM liquidaciones WHERE id = :id").arg(nombre), {{":id", id}});
@@ -59,7 +46,7 @@ TEST_F(PagosCliTest, LiquidarElMesEnDosPagosComoElDialogo)
                                     "--nota-inquilino", "Dijo \"hola\"", "--nota-propietario", "al dueño",
                                     "--nota-interna", "interna"});
     ASSERT_EQ(primera.estado, 0) << primera.errores.toStdString();
-    const qint64 id1 = primera.json().value("idliquidacion").toInteger();
+    const qint64 id1 = primera.objeto().value("idliquidacion").toInteger();
     ASSERT_GT(id1, 0);
     EXPECT_DOUBLE_EQ(columna(id1, "punitorios").toDouble(), 2500);  // 5 days at 0.5 % of 100000
     EXPECT_DOUBLE_EQ(columna(id1, "monto_pagado").toDouble(), 60000);
@@ -76,7 +63,7 @@ TEST_F(PagosCliTest, LiquidarElMesEnDosPagosComoElDialogo)
     const Corrida segunda = correr({"liquidar", c(), "202404", "--pagado", "46000", "--fecha", "16/04/2024",
                                     "--fecha-propietario", "20/04/2024", "--punitorios", "2500"});
     ASSERT_EQ(segunda.estado, 0) << segunda.errores.toStdString();
-    const qint64 id2 = segunda.json().value("idliquidacion").toInteger();
+    const qint64 id2 = segunda.objeto().value("idliquidacion").toInteger();
     EXPECT_GT(id2, id1);
     EXPECT_DOUBLE_EQ(columna(id2, "punitorios").toDouble(), 2500);
     EXPECT_DOUBLE_EQ(columna(id2, "adicionales").toDouble(), 3500);
@@ -86,8 +73,8 @@ TEST_F(PagosCliTest, LiquidarElMesEnDosPagosComoElDialogo)
 
     const Corrida mes = correr({"mes", c(), "202404"});
     ASSERT_EQ(mes.estado, 0);
-    EXPECT_DOUBLE_EQ(mes.json().value("totalAPagar").toDouble(), 106000);
-    EXPECT_DOUBLE_EQ(mes.json().value("totalPagado").toDouble(), 106000);
+    EXPECT_DOUBLE_EQ(mes.objeto().value("totalAPagar").toDouble(), 106000);
+    EXPECT_DOUBLE_EQ(mes.objeto().value("totalPagado").toDouble(), 106000);
     EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM historial_acciones WHERE accion LIKE 'Fechas Liquidacion.%'"), 2);
 }
 
@@ -140,12 +127,12 @@ TEST_F(PagosCliTest, DosPagosDelMayorImporteSumanExacto)
     for (int i = 0; i < 2; ++i) {
         const Corrida r = correr({"liquidar", c(), "202404", "--pagado", "999999999999.99"});
         ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
-        segunda = r.json().value("idliquidacion").toInteger();
+        segunda = r.objeto().value("idliquidacion").toInteger();
     }
     const Corrida mes = correr({"mes", c(), "202404"});
     ASSERT_EQ(mes.estado, 0) << mes.errores.toStdString();
-    EXPECT_EQ(mes.json().value("totalPagado").toDouble(), 1999999999999.98);
-    const double totalAPagar = mes.json().value("totalAPagar").toDouble();
+    EXPECT_EQ(mes.objeto().value("totalPagado").toDouble(), 1999999999999.98);
+    const double totalAPagar = mes.objeto().value("totalAPagar").toDouble();
     EXPECT_GT(totalAPagar, 0);
     EXPECT_EQ(columna(segunda, "monto_resta").toDouble(), totalAPagar - 999999999999.99);
 }
@@ -155,7 +142,7 @@ TEST_F(PagosCliTest, DosPagosDelMayorImporteSumanExacto)
 // themselves.
 TEST_F(PagosCliTest, IdsDeMasDe32BitsLleganEnterosALaFilaJusta)
 {
-    const qint64 idChica = correr({"liquidar", c(), "202404", "--pagado", "100"}).json().value("idliquidacion").toInteger();
+    const qint64 idChica = correr({"liquidar", c(), "202404", "--pagado", "100"}).objeto().value("idliquidacion").toInteger();
     const qint64 grande = (qint64(1) << 32) + idcontrato;
     const qint64 otro = oficina.contrato();
     const Parametros ids{{":grande", grande}, {":otro", otro}};
@@ -166,7 +153,7 @@ TEST_F(PagosCliTest, IdsDeMasDe32BitsLleganEnterosALaFilaJusta)
 
     const Corrida pago = correr({"liquidar", QString::number(grande), "202404", "--pagado", "500"});
     ASSERT_EQ(pago.estado, 0) << pago.errores.toStdString();
-    const qint64 idGrande = pago.json().value("idliquidacion").toInteger();
+    const qint64 idGrande = pago.objeto().value("idliquidacion").toInteger();
     EXPECT_EQ(idGrande, (qint64(1) << 32) + idChica);
     EXPECT_EQ(columna(idGrande, "idcontrato").toLongLong(), grande);
     EXPECT_EQ(columna(idGrande, "monto_pagado").toDouble(), 500);
@@ -180,15 +167,15 @@ TEST_F(PagosCliTest, IdsDeMasDe32BitsLleganEnterosALaFilaJusta)
 
 TEST_F(PagosCliTest, BorrarLiquidacionYNumerosDeRecibo)
 {
-    const qint64 id1 = correr({"liquidar", c(), "202404", "--pagado", "60000"}).json().value("idliquidacion").toInteger();
-    const qint64 id2 = correr({"liquidar", c(), "202404", "--pagado", "46000"}).json().value("idliquidacion").toInteger();
+    const qint64 id1 = correr({"liquidar", c(), "202404", "--pagado", "60000"}).objeto().value("idliquidacion").toInteger();
+    const qint64 id2 = correr({"liquidar", c(), "202404", "--pagado", "46000"}).objeto().value("idliquidacion").toInteger();
     ASSERT_GT(id2, id1);
 
     oficina.db().ejecutar("UPDATE configuracion SET recibo_numero = 41");
     for (int esperado : {41, 42}) {
         const Corrida r = correr({"recibo-numero", QString::number(id2)});
         ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
-        EXPECT_EQ(r.json(), (QJsonObject{{"numero", esperado}}));
+        EXPECT_EQ(r.objeto(), (QJsonObject{{"numero", esperado}}));
     }
     EXPECT_EQ(oficina.contar("SELECT recibo_numero FROM configuracion"), 43);
 
@@ -197,7 +184,7 @@ TEST_F(PagosCliTest, BorrarLiquidacionYNumerosDeRecibo)
     EXPECT_EQ(rechazo.errores, "No puede borrar esta liquidación, sin antes eliminar las adicionales del mismo mes\n");
     const Corrida segunda = correr({"borrar-liquidacion", QString::number(id2)});
     ASSERT_EQ(segunda.estado, 0) << segunda.errores.toStdString();
-    EXPECT_EQ(segunda.json(), (QJsonObject{{"idliquidacion", id2}}));
+    EXPECT_EQ(segunda.objeto(), (QJsonObject{{"idliquidacion", id2}}));
     ASSERT_EQ(correr({"borrar-liquidacion", QString::number(id1)}).estado, 0);
     EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM liquidaciones"), 0);
     EXPECT_EQ(oficina.contar("SELECT COUNT(*) FROM adicionalesdescuentos"), 0);

@@ -1,4 +1,5 @@
 #include "cli/tenvoracli.h"
+#include "cli/corrida.h"
 
 #include "support/datos/datosprueba.h"
 #include "support/oficinaprueba.h"
@@ -14,21 +15,11 @@ namespace tenvora {
 namespace {
 
 
-struct Corrida {
-    int estado = 0;
-    QString salida;
-    QString errores;
-};
+using prueba::Corrida;
 
 Corrida periodos(const QStringList &argumentos)
 {
-    Corrida c;
-    QTextStream out(&c.salida);
-    QTextStream err(&c.errores);
-    c.estado = TenvoraCli().ejecutar(QStringList{QStringLiteral("periodos")} + argumentos, out, err);
-    out.flush();
-    err.flush();
-    return c;
+    return prueba::correr(QStringList{QStringLiteral("periodos")} + argumentos);
 }
 
 class PeriodosCliTest : public ::testing::Test {

@@ -173,7 +173,7 @@ TEST_F(TenvoraCliTest, DemoOfficeIsMadeThroughTheRecordsLayer)
         ASSERT_TRUE(c);
         EXPECT_TRUE(c->estaActivo());
         EXPECT_EQ(static_cast<int>(c->montos_alquiler.size()), e.rangos);
-        EXPECT_EQ(c->usa_icl, e.usaIcl);
+        EXPECT_EQ(CodigoGuardado(c->usa_icl), e.usaIcl);
         EXPECT_EQ(c->frecuencia_indexacion, e.frecuencia);
         EXPECT_EQ(c->fecha_comienzo.right(2), QStringLiteral("01"));
         EXPECT_EQ(c->moneda, QStringLiteral("Pesos"));

@@ -59,7 +59,7 @@ TEST_F(CargaContratosTest, LeeCadaColumnaYLosRangosEnSuOrden)
     EXPECT_EQ(c->moneda, "Dolares");
     EXPECT_EQ(c->moneda_simbolo, "U$D");
     EXPECT_TRUE(c->pago_asegurado);
-    EXPECT_EQ(c->usa_icl, 1);
+    EXPECT_EQ(c->usa_icl, TipoIndice::ICL);
     EXPECT_EQ(c->frecuencia_indexacion, 12);
     EXPECT_EQ(c->resaltar, 3);
     ASSERT_EQ(c->montos_alquiler.size(), 2u);

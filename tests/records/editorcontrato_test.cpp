@@ -190,7 +190,7 @@ TEST_F(EditorContratoTest, WithAnIndexOnlyTheFirstRangeIsEnteredByHand)
     EXPECT_EQ(avisador.textos(), QStringList{Textos::kFrecuenciasDiferentes});
 
     ASSERT_EQ(editor->aceptar(avisador), Resultado::Guardado);
-    EXPECT_EQ(editor->contratoGuardado()->usa_icl, 1);
+    EXPECT_EQ(editor->contratoGuardado()->usa_icl, TipoIndice::ICL);
     EXPECT_EQ(editor->contratoGuardado()->frecuencia_indexacion, 12);
     EXPECT_EQ(editor->contratoGuardado()->montos_alquiler.size(), 1u);
 
@@ -386,7 +386,7 @@ TEST_F(EditorContratoTest, NewContractIsWrittenWhole)
     EXPECT_EQ(CodigoGuardado(c->tipo_monto_admin), 2);
     EXPECT_EQ(c->monto_punitorios, Monto::desdeTexto(QStringLiteral("-0.25")));
     EXPECT_EQ(CodigoGuardado(c->tipo_monto_punitorios), 1);
-    EXPECT_EQ(c->usa_icl, 0);
+    EXPECT_EQ(c->usa_icl, TipoIndice::Ninguno);
     EXPECT_EQ(c->notas, QString());
     EXPECT_EQ(c->montos_alquiler, (std::vector<TMontoAlquiler>{{1, 12, 380000, 0, 380000}, {13, 24, 450000, 10000, 460000}}));
     EXPECT_EQ(db().valor(QStringLiteral("SELECT typeof(monto_admin) FROM contratos WHERE id = :id"),

@@ -66,9 +66,7 @@ public:
         campo(2, QStringLiteral("Trabajo"));
         valorCampo(mascota, inquilino, QStringLiteral("Perro"));
         for (int i = 0; i < 2; ++i)
-            fila(QStringLiteral("tareas_contrato"), {{QStringLiteral("idcontrato"), idcontrato},
-                                                     {QStringLiteral("fecha"), QStringLiteral("20240301")},
-                                                     {QStringLiteral("concepto"), QStringLiteral("x")}});
+            tarea(idcontrato, QStringLiteral("20240301"), QStringLiteral("x"));
         for (int mes = 1; mes <= 3; ++mes)
             pago(idcontrato, QStringLiteral("2024%1").arg(mes, 2, 10, QLatin1Char('0')), mes, "100000", "100000");
         abril = pago(idcontrato, "202404", 4, "100000", "60000");

@@ -10,7 +10,7 @@ using namespace tenvora;
 
 namespace {
 
-TEST(AvisosUnicos, CadaAvisoSaleUnaVezMientrasEsNovedad)
+TEST(AvisosUnicos, CadaAvisoSaleMientrasEsNovedad)
 {
     struct Caso {
         const char *hoy;
@@ -31,16 +31,20 @@ TEST(AvisosUnicos, CadaAvisoSaleUnaVezMientrasEsNovedad)
         }
         const AvisosUnicos avisos(config, QString::fromLatin1(c.hoy));
         EXPECT_EQ(avisos.tomarLey27551(), c.ley27551) << c.hoy;
-        EXPECT_EQ(avisos.tomarIndexacion(), c.indexacion) << c.hoy;
-        // Shown once: the key now reads 1 and the notice does not come back.
+        EXPECT_EQ(avisos.mostrarIndexacion(), c.indexacion) << c.hoy;
+        // The law's notice is shown once: the key now reads 1.
         if (c.ley27551) {
             EXPECT_EQ(config.entero(claveini::MostrarMensajeLey27551), 1);
         }
-        if (c.indexacion) {
-            EXPECT_EQ(config.entero(claveini::MostrarMensajeIndexacion), 1);
-        }
         EXPECT_FALSE(avisos.tomarLey27551());
-        EXPECT_FALSE(avisos.tomarIndexacion());
+        // The indexation notice stays until its check box turns it off.
+        EXPECT_EQ(avisos.mostrarIndexacion(), c.indexacion) << c.hoy;
+        avisos.recordarIndexacion(false);
+        EXPECT_EQ(config.entero(claveini::MostrarMensajeIndexacion), 0);
+        EXPECT_EQ(avisos.mostrarIndexacion(), QString::fromLatin1(c.hoy) <= "20241231");
+        avisos.recordarIndexacion(true);
+        EXPECT_EQ(config.entero(claveini::MostrarMensajeIndexacion), 1);
+        EXPECT_FALSE(avisos.mostrarIndexacion());
     }
 }
 

@@ -2,15 +2,14 @@
 #include "core/ui/accionguardada.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
+#include "core/ui/portapapeles.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -168,12 +167,7 @@ void ListaRecibosEmitidos::verEnCarpeta()
 
 void ListaRecibosEmitidos::copiarAlPortapapeles()
 {
-    const QString ruta = rutaSeleccionada();
-    if (ruta.isEmpty() || !QFileInfo::exists(ruta))
-        return;
-    auto *datos = new QMimeData;
-    datos->setUrls({QUrl::fromLocalFile(ruta)});
-    QApplication::clipboard()->setMimeData(datos);
+    CopiarArchivoAlPortapapeles(rutaSeleccionada());
 }
 
 void ListaRecibosEmitidos::borrarRecibo()

@@ -8,6 +8,7 @@
 #include "core/impuestos.h"
 #include "core/moneda.h"
 #include "core/oficina.h"
+#include "core/opcionessistema.h"
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/archivocsv.h"
@@ -15,14 +16,18 @@
 #include "documents/encabezadooficina.h"
 #include "documents/informebandas.h"
 #include "documents/ui/tfvistaprevia.h"
+#include "indexation/ui/tfindices.h"
 #include "records/editorcontrato.h"
 #include "records/inmuebles.h"
+#include "records/tareascontrato.h"
 #include "records/ui/mapainmueble.h"
 #include "records/ui/reporteservicioscontrato.h"
 #include "records/ui/tfcontrato.h"
 #include "records/ui/tfdetalleperiodosalquiler.h"
 #include "records/ui/tfinmueble.h"
+#include "records/ui/listaadjuntos.h"
 #include "records/ui/tfpersona.h"
+#include "records/ui/tftareascontrato.h"
 #include "settlements/ui/conexionpagos.h"
 #include "settlements/ui/conexionrecibos.h"
 #include "settlements/ui/tfleyendadetalle.h"
@@ -191,7 +196,7 @@ void TFDetalleContrato::construir()
             &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::verMapa);
     m_tareas = botonArriba(QStringLiteral("Tareas / Notas (0)"), QStyle::SP_FileDialogDetailedView,
                            QStringLiteral("Módulo de Tareas / Notas"));
-    m_tareas->setEnabled(false);  // the tasks screen comes with its own module
+    ConectarAccion(m_tareas, &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::abrirTareas);
     arriba->addStretch(1);
     m_masOpciones = new QToolButton(this);
     m_masOpciones->setText(QStringLiteral("Más Opciones"));
@@ -336,7 +341,7 @@ QWidget *TFDetalleContrato::construirSolapaContrato()
                                                                       m_modulo.db(), this, m_avisador);
     });
     m_calculoIndexacion = new QPushButton(QStringLiteral("Cálculo Indexación"), solapa);
-    m_calculoIndexacion->setToolTip(QStringLiteral("Disponible con el módulo de índices"));
+    ConectarAccion(m_calculoIndexacion, &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::calcularIndexacion);
     botones->addWidget(modificar);
     botones->addWidget(verDetalle);
     botones->addWidget(m_calculoIndexacion);
@@ -356,10 +361,15 @@ QWidget *TFDetalleContrato::construirSolapaContrato()
     ConectarAccion(editarNotas, &QPushButton::clicked, this, *m_avisador, &TFDetalleContrato::editarNotas);
     ln->addWidget(editarNotas, 0, Qt::AlignRight);
     sub->addTab(notas, QStringLiteral(" Notas "));
-    auto *archivos = new QLabel(QStringLiteral("Los archivos adjuntos del contrato se verán aquí."), sub);
-    archivos->setAlignment(Qt::AlignCenter);
-    sub->addTab(archivos, QStringLiteral(" Archivos / Adjuntos "));
-    sub->setTabEnabled(1, false);  // attachments come with their own module
+    ListaAdjuntos::Opciones adjuntos;
+    adjuntos.avisador = m_opciones.avisador;
+    adjuntos.carpetaAdjuntos = QDir(m_opciones.carpetaOficina).filePath(QStringLiteral("adjuntos"));
+    adjuntos.abrirUrl = [this](const QUrl &url) { return abrirUrl(url); };
+    adjuntos.elegirArchivo = m_opciones.elegirArchivo;
+    m_adjuntos = new ListaAdjuntos(m_modulo.db(), m_idcontrato, sub, std::move(adjuntos));
+    sub->addTab(m_adjuntos, AdjuntosContrato::tituloSolapa(0));
+    ConectarAccion(m_adjuntos, &ListaAdjuntos::cambiada, sub, *m_avisador,
+                   [sub, this](const QString &titulo) { sub->setTabText(sub->indexOf(m_adjuntos), titulo); });
     derecha->addWidget(sub, 1);
 
     l->addLayout(izquierda, 0, 0);
@@ -473,12 +483,22 @@ bool TFDetalleContrato::completarDatosContrato()
     llenar(m_grupoPropietarioContrato, d.contratoPropietario);
     llenar(m_grupoInquilinoContrato, d.contratoInquilino);
     m_notas->setPlainText(textoVisible(d.contrato.notas));
-    m_calculoIndexacion->setEnabled(false);  // the index calculator comes with the index module
+    m_calculoIndexacion->setEnabled(d.calculoIndexacionHabilitado);
     m_tareas->setText(QStringLiteral("Tareas / Notas (%1)").arg(d.cantidadTareas));
+    m_adjuntos->cargar();
     // Enter in the months box must not press a button of the screen.
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(false);
     return true;
+}
+
+void TFDetalleContrato::calcularIndexacion()
+{
+    if (!m_detalle)
+        return;
+    TFIndices ventana(m_modulo.db(), ObtenerOpcionesSistema(m_modulo.db(), m_config), this, m_avisador);
+    ventana.calcularContrato(m_detalle->contrato);
+    ejecutar(ventana);
 }
 
 void TFDetalleContrato::llenarPersonas(QTabWidget *sub, const std::vector<PanelPersona> &paneles)
@@ -583,6 +603,13 @@ void TFDetalleContrato::showEvent(QShowEvent *evento)
     m_mostrado = true;
     // The portal gets the contract again at the next upload.
     DetalleContrato::MarcarParaExportar(m_modulo.db(), m_idcontrato);
+    // A task that reminds when the contract is opened opens its screen at once.
+    QTimer::singleShot(0, this, [this] {
+        EjecutarGuardado(*m_avisador, [this] {
+            if (TareasContrato::HayRecordatorioVencido(m_modulo.db(), m_idcontrato, hoy().toString(QStringLiteral("yyyyMMdd"))))
+                abrirTareas();
+        });
+    });
     // The grid has its size only once the window is up.
     if (m_config.interruptor(Interruptor::IrUltimaLiquidacion))
         QTimer::singleShot(0, this, [this] { m_solapa->grilla()->scrollToBottom(); });
@@ -749,6 +776,17 @@ void TFDetalleContrato::refrescarLineaTemporal()
     m_detalle->lineaTemporal = DetalleContrato::ArmarLineaTemporal(m_detalle->contrato, m_solapa->datos().filas, hoy(),
                                                                    m_config.diasLineaTemporal());
     m_linea->fijarLinea(m_detalle->lineaTemporal);
+}
+
+void TFDetalleContrato::abrirTareas()
+{
+    TFTareasContrato::Opciones opciones;
+    opciones.avisador = m_opciones.avisador;
+    opciones.ejecutar = m_opciones.ejecutar;
+    opciones.hoy = hoy();
+    TFTareasContrato ventana(m_modulo, m_idcontrato, this, std::move(opciones));
+    ejecutar(ventana);
+    m_tareas->setText(QStringLiteral("Tareas / Notas (%1)").arg(TareasContrato::CantidadTareas(m_modulo.db(), m_idcontrato)));
 }
 
 void TFDetalleContrato::mostrar(QWidget *padre, TDModule1 &modulo, qint64 idcontrato)

@@ -24,6 +24,7 @@ namespace tenvora {
 
 class Avisador;
 class ConfiguracionLocal;
+class ListaAdjuntos;
 class ListaRecibosEmitidos;
 class PanelLineaTemporal;
 class TDModule1;
@@ -46,6 +47,8 @@ public:
         std::function<bool(const QString &programa)> iniciarPrograma;
         QString carpetaOficina;  // the office folder when empty
         QDate hoy;               // the program's clock when invalid
+        // The file "Agregar Archivo" attaches; a file dialog when empty.
+        std::function<QString()> elegirArchivo;
     };
 
     TFDetalleContrato(TDModule1 &modulo, const ConfiguracionLocal &config, qint64 idcontrato, QWidget *padre,
@@ -70,6 +73,7 @@ public:
     QAction *accion(const QString &texto) const;  // a tools-menu entry by its text (first match)
     QPushButton *boton(const QString &texto) const;
     PanelLineaTemporal *lineaTemporal() const { return m_linea; }
+    ListaAdjuntos *adjuntos() const { return m_adjuntos; }
     QLabel *imagenVencimiento() const { return m_alarma; }
 
     void abrirCalculadora();
@@ -81,10 +85,14 @@ public:
     void editarInmueble();
     void editarPersona(int idtipopersona, qint64 idpersona);
     void editarNotas();
+    // "Cálculo Indexación": the calculator of the contract's index, computed.
+    void calcularIndexacion();
     void exportarGrilla();
     void mostrarLineaTemporal(bool mostrar);
     void nuevoPago();
     void refrescarLineaTemporal();
+    // "Tareas / Notas": the contract's task screen; the button's count follows it.
+    void abrirTareas();
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -134,6 +142,7 @@ private:
     QPlainTextEdit *m_notas = nullptr;
     QPushButton *m_calculoIndexacion = nullptr;
     ListaRecibosEmitidos *m_recibos = nullptr;
+    ListaAdjuntos *m_adjuntos = nullptr;
 };
 
 }  // namespace tenvora

@@ -11,7 +11,7 @@
 #include "settlements/guardadoliquidacion.h"
 #include "settlements/ui/tfadicionalesdescuentos.h"
 #include "settlements/ui/tfrecuperarnota.h"
-#include "settlements/ui/tfseleccionarfecha.h"
+#include "core/ui/tfseleccionarfecha.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,26 +3,37 @@
 #include "backup/respaldo.h"
 #include "backup/ui/tfbackup.h"
 #include "core/basedatos.h"
+#include "core/calculadora.h"
 #include "core/dmodule1.h"
 #include "core/fechas.h"
+#include "core/opcionessistema.h"
 #include "core/reloj.h"
 #include "core/ui/accionguardada.h"
+#include "documents/listadopersonas.h"
 #include "documents/ui/impresionesreportes.h"
 #include "documents/ui/tfemisionrecibosmes.h"
 #include "documents/ui/tffacturavacia.h"
+#include "indexation/ajustefrecuencia.h"
+#include "indexation/contratossinproximacuota.h"
+#include "indexation/informacionindexacion.h"
+#include "indexation/ui/tfindexacionprecios.h"
+#include "records/alarmasfincontrato.h"
+#include "records/tareascontrato.h"
 #include "records/ui/reportedeudorestasa.h"
 #include "records/ui/selectoresreporte.h"
 #include "records/ui/tfcontrato.h"
+#include "records/ui/tfcontratosproximosavencer.h"
 #include "records/ui/tfinmueble.h"
 #include "records/ui/tfpersona.h"
 #include "records/ui/tfseleccionarmoneda.h"
-#include "documents/listadopersonas.h"
+#include "records/ui/tftareascontrato.h"
+#include "settlements/generacionliquidaciones.h"
 #include "settlements/ui/pestanamovimientos.h"
+#include "settlements/ui/tfgenerarliquidaciones.h"
 #include "shell/actividadregistros.h"
 #include "shell/avisosunicos.h"
 #include "shell/mantenimientooculto.h"
 #include "shell/mensajesinformativos.h"
-#include "core/calculadora.h"
 #include "shell/programasexternos.h"
 #include "shell/recordatoriobackup.h"
 #include "shell/ui/estilotenvora.h"
@@ -37,6 +48,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -307,7 +319,8 @@ void TFPrincipal::crearMenus()
     }
 
     QMenu *utilidades = barra->addMenu(QStringLiteral(" Utilidades "));
-    pendiente(utilidades, QStringLiteral("Generar Liquidaciones"));
+    ConectarAccion(utilidades->addAction(GeneracionLiquidaciones::kTitulo), &QAction::triggered, this, *m_avisador,
+                   &TFPrincipal::generarLiquidaciones);
     QAction *calculadora = utilidades->addAction(QStringLiteral("Calculadora"));
     if (RutaCalculadora().isEmpty()) {
         calculadora->setEnabled(false);
@@ -396,9 +409,16 @@ void TFPrincipal::crearMenus()
     utilidades->addSeparator();
     pendiente(utilidades, QStringLiteral("Comprobantes Electrónicos"));
     QMenu *indices = utilidades->addMenu(QStringLiteral("Índices / Indexación"));
-    m_consultarIndices = pendiente(indices, QStringLiteral("Consultar Índices + Calculadora"));
+    m_consultarIndices = indices->addAction(QStringLiteral("Consultar Índices + Calculadora"));
+    ConectarAccion(m_consultarIndices, &QAction::triggered, this, *m_avisador,
+                   [this] { ConsultarIndices(contextoIndices()); });
     indices->addSeparator();
-    m_verAplicarIndices = pendiente(indices, QStringLiteral("Ver y Aplicar Índices"));
+    m_verAplicarIndices = indices->addAction(QStringLiteral("Ver y Aplicar Índices"));
+    ConectarAccion(m_verAplicarIndices, &QAction::triggered, this, *m_avisador,
+                   [this] { VerYAplicarIndices(contextoIndices()); });
+    // Loading the official series does not depend on the office's switches.
+    ConectarAccion(indices->addAction(QStringLiteral("Importar Índices")), &QAction::triggered, this, *m_avisador,
+                   [this] { ImportarIndices(contextoIndices()); });
 
     QMenu *ayuda = barra->addMenu(QStringLiteral(" Ayuda "));
     ConectarAccion(ayuda->addAction(QStringLiteral("Introducción al Tenvora")), &QAction::triggered, this, *m_avisador,
@@ -465,15 +485,14 @@ void TFPrincipal::refrescarOpcionesSistema()
 
 void TFPrincipal::refrescarMenuSistema()
 {
-    // Mass e-mail and the index screens follow their switches once those
-    // screens are part of the program; until then they stay off.
+    // Mass e-mail follows its switch once its screen is part of the
+    // program; until then it stays off.
     constexpr bool emailsMasivosDisponibles = false;
-    constexpr bool indicesDisponibles = false;
     if (m_emailsMasivos)
         m_emailsMasivos->setEnabled(emailsMasivosDisponibles && m_sesion.emailsMasivosHabilitado());
     for (QAction *indice : {m_consultarIndices, m_verAplicarIndices})
         if (indice)
-            indice->setEnabled(indicesDisponibles && m_sesion.indicesHabilitados());
+            indice->setEnabled(m_sesion.indicesHabilitados());
 }
 
 void TFPrincipal::registrarChequeos()
@@ -485,10 +504,18 @@ void TFPrincipal::registrarChequeos()
     agregar(ChequeosDiferidos::Bienvenida, QStringLiteral("Bienvenida"), [this] { chequeoBienvenida(); });
     agregar(ChequeosDiferidos::MensajesInformativos, QStringLiteral("Mensajes informativos"),
             [this] { chequeoMensajesInformativos(); });
-    agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551, [this] { chequeoAvisosUnicos(true); });
-    agregar(ChequeosDiferidos::AvisoIndexacion, AvisosUnicos::kTituloIndexacion, [this] { chequeoAvisosUnicos(false); });
+    agregar(ChequeosDiferidos::AvisoLey27551, AvisosUnicos::kTituloLey27551, [this] { chequeoAvisoLey27551(); });
+    agregar(ChequeosDiferidos::AvisoIndexacion, InformacionIndexacion::kTitulo, [this] { chequeoAvisoIndexacion(); });
+    agregar(ChequeosDiferidos::AjusteFrecuenciaIndexacion, AjusteFrecuencia::kTitulo,
+            [this] { AjusteFrecuenciaAlIniciar(contextoIndices()); });
+    agregar(ChequeosDiferidos::AlarmaFinContrato, AlarmasFinContrato::kTitulo, [this] { chequeoAlarmaFinContrato(); });
+    agregar(ChequeosDiferidos::RecordatoriosGlobales, TareasContrato::kTitulo, [this] { chequeoRecordatoriosGlobales(); });
     agregar(ChequeosDiferidos::EmailsMasivos, QStringLiteral("Emails Masivos"), [this] { refrescarMenuSistema(); });
     agregar(ChequeosDiferidos::Backup, QStringLiteral("Backup"), [this] { chequeoBackup(); });
+    agregar(ChequeosDiferidos::ContratosSinProximaCuota, ContratosSinProximaCuota::kTitulo,
+            [this] { ContratosSinProximaCuotaAlIniciar(contextoIndices()); });
+    agregar(ChequeosDiferidos::AvisoIndexacionPendiente, QStringLiteral("Indexación pendiente"),
+            [this] { IndexacionPendienteAlIniciar(contextoIndices()); });
 }
 
 void TFPrincipal::showEvent(QShowEvent *evento)
@@ -530,6 +557,37 @@ void TFPrincipal::chequeoBienvenida()
     for (int i = 0; i < acciones.size() && i < titulos.size(); ++i)
         acciones.at(i)->setText(textoMenu(titulos.at(i)));
     mostrarNombreOficina();
+}
+
+void TFPrincipal::chequeoAlarmaFinContrato()
+{
+    std::vector<ContratoProximoAVencer> contratos = AlarmasFinContrato::ContratosProximosAVencer(
+        m_sesion.modulo().db(), Reloj::hoy(), m_sesion.alarmaDiasVencimientoContrato);
+    if (contratos.empty())
+        return;
+    TFContratosProximosAVencer ventana(m_sesion.modulo().db(), std::move(contratos), this, *m_avisador);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::chequeoRecordatoriosGlobales()
+{
+    if (!ExistenTareasGlobales(m_sesion.modulo().db(), Reloj::hoy()))
+        return;
+    TFTareasContrato::Opciones opciones;
+    opciones.avisador = m_avisador;
+    opciones.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+    TFTareasContrato ventana(m_sesion.modulo(), 0, this, std::move(opciones));
+    // Reminders of tasks whose contract lacks its property, tenant or owner are not listed.
+    if (!ventana.modelo().filas().empty())
+        ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::generarLiquidaciones()
+{
+    TFGenerarLiquidaciones ventana(m_sesion.modulo(), this, m_avisador);
+    ejecutarDialogo(ventana);
+    if (auto *contratos = findChild<PestanaContratos *>())
+        contratos->iniciarBusqueda();
 }
 
 void TFPrincipal::nuevaPersona(int idtipopersona)
@@ -601,15 +659,29 @@ void TFPrincipal::chequeoMensajesInformativos()
     });
 }
 
-void TFPrincipal::chequeoAvisosUnicos(bool ley27551)
+void TFPrincipal::chequeoAvisoLey27551()
+{
+    if (!AvisosUnicos(m_sesion.config, FechaHoy()).tomarLey27551())
+        return;
+    TFMensajeInformativo ventana(AvisosUnicos::kTituloLey27551, AvisosUnicos::kTituloLey27551,
+                                 AvisosUnicos::textoLey27551(), {}, this);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::chequeoAvisoIndexacion()
 {
     const AvisosUnicos avisos(m_sesion.config, FechaHoy());
-    if (ley27551 ? !avisos.tomarLey27551() : !avisos.tomarIndexacion())
+    if (!avisos.mostrarIndexacion())
         return;
-    const QString titulo = ley27551 ? AvisosUnicos::kTituloLey27551 : AvisosUnicos::kTituloIndexacion;
-    TFMensajeInformativo ventana(titulo, titulo, ley27551 ? AvisosUnicos::textoLey27551() : AvisosUnicos::textoIndexacion(),
-                                 {}, this);
+    TFIndexacionPrecios ventana(this);
     ejecutarDialogo(ventana);
+    avisos.recordarIndexacion(ventana.noVolverAMostrar()->isChecked());
+}
+
+ContextoPantallasIndices TFPrincipal::contextoIndices()
+{
+    return {m_sesion.modulo().db(), m_sesion.opcionesSistema, this, *m_avisador,
+            [this](QDialog &d) { return ejecutarDialogo(d); }};
 }
 
 void TFPrincipal::chequeoBackup()

@@ -2,6 +2,7 @@
 
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/modaltemp.h"
+#include "indexation/ui/pantallasindices.h"
 #include "shell/chequeosdiferidos.h"
 #include "shell/sesionprincipal.h"
 
@@ -87,10 +88,15 @@ private:
 
     void chequeoBienvenida();
     void chequeoMensajesInformativos();
-    void chequeoAvisosUnicos(bool ley27551);
+    void chequeoAvisoLey27551();
+    void chequeoAvisoIndexacion();
+    ContextoPantallasIndices contextoIndices();
     void chequeoBackup();
+    void chequeoAlarmaFinContrato();
+    void chequeoRecordatoriosGlobales();
 
     void abrirCalculadora();
+    void generarLiquidaciones();
     void nuevaPersona(int idtipopersona);
     void nuevoContrato();
     void nuevoInmueble();

@@ -2,9 +2,13 @@
 
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
+#include "indexation/ui/panelcalculadora.h"
+#include "indexation/ui/tfindices.h"
 #include "settlements/oficinadetalle.h"
 #include "settlements/ui/modelogrillaliquidaciones.h"
 #include "settlements/ui/panellineatemporal.h"
+#include "records/ui/capturas.h"
+#include "records/ui/listaadjuntos.h"
 #include "settlements/ui/tfsolapaliquidaciones.h"
 #include "support/avisadorgrabador.h"
 
@@ -14,7 +18,9 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,7 +148,7 @@ TEST_F(TFDetalleContratoTest, ExportadoMenuYEntradasDeshabilitadas)
         for (QAction *hija : a->menu()->actions())
             EXPECT_FALSE(hija->isEnabled()) << hija->text().toStdString();
     }
-    for (const char *boton : {"Ver Comprobantes Electrónicos", "Cálculo Indexación", "WhatsApp", "Tareas / Notas (2)"}) {
+    for (const char *boton : {"Ver Comprobantes Electrónicos", "Cálculo Indexación", "WhatsApp"}) {
         ASSERT_NE(v->boton(QString::fromUtf8(boton)), nullptr) << boton;
         EXPECT_FALSE(v->boton(QString::fromUtf8(boton))->isEnabled()) << boton;
     }
@@ -151,6 +157,28 @@ TEST_F(TFDetalleContratoTest, ExportadoMenuYEntradasDeshabilitadas)
     EXPECT_TRUE(avisador.textos().last().startsWith("¿Como imprimir liquidaciones"));
     v->accion("Linea Temporal")->setChecked(false);
     EXPECT_FALSE(v->lineaTemporal()->isVisible());
+}
+
+// With the office's ICL switch on, the contract's calculator opens filled in and computed.
+TEST_F(TFDetalleContratoTest, CalculoIndexacionAbreLaCalculadoraDelContrato)
+{
+    oficina.db().ejecutar(QStringLiteral("UPDATE configuracion_sistema SET valor = '1' WHERE campo = 'usa_icl_automatico'"));
+    auto v = ventana();
+    QPushButton *calculo = v->boton(QStringLiteral("Cálculo Indexación"));
+    ASSERT_NE(calculo, nullptr);
+    ASSERT_TRUE(calculo->isEnabled());
+    QStringList vistos;
+    responder = [&](QDialog &dialogo) {
+        auto *indices = qobject_cast<TFIndices *>(&dialogo);
+        EXPECT_NE(indices, nullptr);
+        PanelCalculadora *icl = indices->calculadora(TipoIndice::ICL);
+        EXPECT_EQ(indices->pestanas()->currentWidget(), icl);
+        vistos << icl->inicio()->text() << icl->monto()->text() << icl->frecuencia()->currentText();
+        EXPECT_FALSE(icl->resultado().filas.empty());
+        return int(QDialog::Accepted);
+    };
+    calculo->click();
+    EXPECT_EQ(vistos, (QStringList{"01/01/2024", "100000", "6 meses"}));
 }
 
 TEST_F(TFDetalleContratoTest, NotasPlanillaYMapa)
@@ -229,6 +257,45 @@ TEST_F(TFDetalleContratoTest, VencimientoYDobleClicEnGrupos)
             EXPECT_EQ(v->pestanas()->currentIndex(), 1);
         }
     }
+}
+
+TEST_F(TFDetalleContratoTest, TareasAlAbrirConSuBotonYAdjuntosEnSuSolapa)
+{
+    // A reminder due today opens the task screen as the contract opens.
+    oficina.tarea(oficina.idcontrato, "20241001", "Avisar al portero", 20241015);
+    QStringList abiertas;
+    responder = [&](QDialog &dialogo) {
+        abiertas << dialogo.windowTitle();
+        return int(QDialog::Accepted);
+    };
+    auto v = ventana();
+    v->show();
+    QApplication::processEvents();
+    EXPECT_EQ(abiertas, QStringList{"Tareas / Notas"});
+
+    // The button opens it too; the count follows what the screen left.
+    responder = [&](QDialog &dialogo) {
+        abiertas << dialogo.windowTitle();
+        oficina.tarea(oficina.idcontrato, "20241002", "Otra");
+        return int(QDialog::Accepted);
+    };
+    QPushButton *tareas = v->boton("Tareas / Notas (3)");
+    ASSERT_NE(tareas, nullptr);
+    EXPECT_TRUE(tareas->isEnabled());
+    tareas->click();
+    EXPECT_EQ(abiertas.last(), "Tareas / Notas");
+    EXPECT_EQ(tareas->text(), "Tareas / Notas (4)");
+
+    oficina.adjunto(oficina.idcontrato, "plano-101010.pdf", QString::number(oficina.idcontrato) + "/plano-101010.pdf");
+    v->completarDatosContrato();
+    auto *sub = v->adjuntos()->parentWidget()->parentWidget();
+    auto *solapas = qobject_cast<QTabWidget *>(sub);
+    ASSERT_NE(solapas, nullptr);
+    EXPECT_EQ(solapas->tabText(solapas->indexOf(v->adjuntos())), " Archivos / Adjuntos (1) ");
+    EXPECT_TRUE(solapas->isTabEnabled(solapas->indexOf(v->adjuntos())));
+    v->pestanas()->setCurrentIndex(5);
+    solapas->setCurrentWidget(v->adjuntos());
+    prueba::capturar(*v, QStringLiteral("tfdetallecontrato_adjuntos"));
 }
 
 }  // namespace

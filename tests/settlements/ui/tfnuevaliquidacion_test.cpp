@@ -9,7 +9,7 @@
 #include "settlements/ui/tfsolapaliquidaciones.h"
 #include "settlements/ui/tfadicionalesdescuentos.h"
 #include "settlements/ui/tfrecuperarnota.h"
-#include "settlements/ui/tfseleccionarfecha.h"
+#include "core/ui/tfseleccionarfecha.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

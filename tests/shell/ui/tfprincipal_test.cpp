@@ -3,6 +3,7 @@
 #include "core/reloj.h"
 #include "settlements/ui/pestanamovimientos.h"
 #include "shell/oficinashell.h"
+#include "support/datos/datosprueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,7 +139,7 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     QMenu *emails = submenu(utilidades->actions(), "Envío de Emails");
     EXPECT_EQ(entradas(emails), (QStringList{"Feliz año", "Otro..."}));
     EXPECT_EQ(entradas(submenu(utilidades->actions(), "Índices / Indexación")),
-              (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices"}));
+              (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices", "Importar Índices"}));
 
     // Entries whose screens are not in this version are there but off.
     EXPECT_FALSE(accion(utilidades, "Emails Masivos")->isEnabled());
@@ -249,7 +250,8 @@ TEST_F(TFPrincipalTest, PrimeraMuestraChequeosYCierreEnElHistorial)
     auto ventana = crear();
     EXPECT_EQ(ventana->chequeos().nombres(),
               (QStringList{"Bienvenida", "Mensajes informativos", "Ley de Alquileres - 27551", "Indexación de precios",
-                           "Emails Masivos", "Backup"}));
+                           "Ajuste Frecuencia Indexación", "Contratos próximos a vencer", "Tareas / Notas",
+                           "Emails Masivos", "Backup", "Contratos sin próxima cuota/monto", "Indexación pendiente"}));
     EXPECT_TRUE(acciones().isEmpty());
     ventana->show();
     QApplication::processEvents();
@@ -269,6 +271,55 @@ TEST_F(TFPrincipalTest, PrimeraMuestraChequeosYCierreEnElHistorial)
     ventana.reset();
     ASSERT_EQ(acciones().size(), 2);
     EXPECT_TRUE(acciones().at(1).startsWith(QStringLiteral("Cierre sistema - DB: ")));
+}
+
+TEST_F(TFPrincipalTest, AlInicioLosContratosPorVencerYLosRecordatoriosGlobales)
+{
+    prueba::DatosEn datos(o.db());
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
+    ConfiguracionLocal(o.ruta(QStringLiteral("tenvora.ini"))).fijarEntero(claveini::AlarmaDiasVencimientoContrato, 40);
+    const qint64 duena = datos.persona({.tipo = 1, .apellido = "Fernández", .nombre = "Marta"});
+    const qint64 inquilino = datos.persona({.tipo = 2, .apellido = "Giménez", .nombre = "Lucas"});
+    const qint64 casa = datos.inmueble({.propietario = duena, .calle = "Gurruchaga", .numero = "1534"});
+    const qint64 id = datos.contrato({.inmueble = casa, .inquilino = inquilino, .comienzo = "20230701",
+                                      .vencimiento = "20250630"});
+    datos.tarea(id, "20250601", "Renovar", 20250602, 20250602);
+    auto ventana = crear();
+    ventana->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos, (QStringList{"Contratos próximos a vencer", "Tareas / Notas"}));
+}
+
+// The index checks at start-up: a manual contract without next month's rent,
+// and an ICL contract whose next range the series already covers.
+TEST_F(TFPrincipalTest, ChequeosDeIndicesAlIniciar)
+{
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion_sistema SET valor = '1' WHERE campo = 'usa_icl_automatico'"));
+    prueba::DatosEn datos(o.db());
+    prueba::ContratoPrueba c;
+    c.comienzo = QStringLiteral("20240601");
+    c.vencimiento = QStringLiteral("20270531");
+    datos.contrato(c, 1000, 12);
+    c.usaIcl = 1;
+    c.frecuencia = 12;
+    datos.contrato(c, 1000, 12);
+    o.db().ejecutar(QStringLiteral("INSERT INTO indice_contratos_locacion (fecha, valor) VALUES ('20240601', 10), "
+                                   "('20250531', 12)"));
+
+    auto ventana = crear();
+    EXPECT_TRUE(accion(submenu(submenu(ventana->menuBar()->actions(), " Utilidades ")->actions(), "Índices / Indexación"),
+                       "Ver y Aplicar Índices")
+                    ->isEnabled());
+    ventana->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos, (QStringList{"Contratos sin próxima cuota/monto", "Indexación - ICL"}));
+    const QStringList avisos = o.avisador.textos();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos.at(0).contains("Hay contratos que NO tienen próxima cuota/monto definido."));
+    EXPECT_TRUE(avisos.at(1).contains("  * ICL - (Índice Contratos Locacion)\r\n"));
 }
 
 TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
@@ -305,6 +356,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
     const QString reportesTasas = QStringLiteral("Utilidades > Impresiones / Reportes > Impuestos / Servicios > ");
     const std::vector<Efecto> efectos = {
         {"Contratos > Nuevo Contrato", {"Nuevo Contrato"}, {}},
+        {"Utilidades > Generar Liquidaciones", {"Generar Liquidaciones"}, {}},
         {"Inmuebles > Nuevo Inmueble", {"Inmuebles"}, {}},
         {"Personas > Nuevo Propietario", {"Alta Propietario"}, {}},
         {"Personas > Nuevo Inquilino", {"Alta Inquilino"}, {}},
@@ -347,6 +399,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Deudores Tasa 10", deudores("Tasa 10"), {}},
         {"Utilidades > Backup > Realizar Backup", {"Backup - Resguardo de datos"}, {}},
         {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
+        {"Utilidades > Índices / Indexación > Importar Índices", {"Importar Índices"}, {}},
         {"Ayuda > Introducción al Tenvora", {"Introducción al Tenvora"}, {}},
         {"Ayuda > Preguntas Frecuentes",
          {},

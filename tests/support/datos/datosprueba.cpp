@@ -84,6 +84,7 @@ qint64 DatosPrueba::contrato(const ContratoPrueba &c, int alquiler, int cuotas)
                                                      {QStringLiteral("idgarante1"), id(c.garante1)},
                                                      {QStringLiteral("idgarante2"), id(c.garante2)},
                                                      {QStringLiteral("usa_icl"), c.usaIcl},
+                                                     {QStringLiteral("frecuencia_indexacion"), c.frecuencia},
                                                      {QStringLiteral("tipo_recibo_inquilino"), c.tipoReciboInquilino},
                                                      {QStringLiteral("tipo_recibo_propietario"), c.tipoReciboPropietario},
                                     {QStringLiteral("fecha_comienzo"), texto(c.comienzo)},
@@ -202,6 +203,28 @@ qint64 DatosPrueba::tasa(qint64 idliquidacion, int tipo, int estado, double mont
                           {QStringLiteral(":v"), vencimiento},
                           {QStringLiteral(":e"), estado},
                           {QStringLiteral(":n"), nota}});
+}
+
+qint64 DatosPrueba::tarea(qint64 idcontrato, const QString &fecha, const QString &concepto, const QVariant &recordar,
+                          const QVariant &recordarGlobal)
+{
+    return fila(QStringLiteral("tareas_contrato"), {{QStringLiteral("idcontrato"), idcontrato},
+                                                    {QStringLiteral("fecha"), fecha},
+                                                    {QStringLiteral("concepto"), concepto},
+                                                    {QStringLiteral("recordar"), recordar},
+                                                    {QStringLiteral("recordar_global"), recordarGlobal}});
+}
+
+qint64 DatosPrueba::adjunto(qint64 idcontrato, const QString &nombre, const QString &ruta, qint64 tamano,
+                            const QString &tipo)
+{
+    const qint64 id = fila(QStringLiteral("archivos"), {{QStringLiteral("nombre"), nombre},
+                                                         {QStringLiteral("nombre_original"), nombre},
+                                                         {QStringLiteral("tipo"), tipo.isNull() ? QString(QStringLiteral("")) : tipo},
+                                                         {QStringLiteral("tamano"), tamano},
+                                                         {QStringLiteral("ruta"), ruta}});
+    fila(QStringLiteral("archivos_contrato"), {{QStringLiteral("idarchivo"), id}, {QStringLiteral("idcontrato"), idcontrato}});
+    return id;
 }
 
 qint64 DatosPrueba::contar(const QString &sql, const Parametros &parametros)

@@ -63,6 +63,7 @@ struct ContratoPrueba {
     bool pagoAsegurado = false;
     QString simbolo = QStringLiteral("$");
     int usaIcl = 0;  // stored index code, 0 for none
+    int frecuencia = 0;  // frecuencia_indexacion
     qint32 tipoReciboInquilino = 0;   // stored codes, 0 as an old row has them
     qint32 tipoReciboPropietario = 0;
 };
@@ -111,6 +112,14 @@ public:
 
     qint64 tasa(qint64 idliquidacion, int tipo, int estado, double monto = 0, const QString &vencimiento = {},
                 const QString &nota = {});
+
+    // A task of the contract; recordar and recordarGlobal are the stored codes
+    // (0, 1 or a date yyyymmdd).
+    qint64 tarea(qint64 idcontrato, const QString &fecha, const QString &concepto, const QVariant &recordar = 0,
+                 const QVariant &recordarGlobal = 0);
+    // An attachment row of the contract as an installation wrote it (the file itself is not made).
+    qint64 adjunto(qint64 idcontrato, const QString &nombre, const QString &ruta, qint64 tamano = 0,
+                   const QString &tipo = {});
 
     qint64 contar(const QString &sql, const Parametros &parametros = {});
     // Audit lines written after the line desde: their actions, or each as

@@ -1,4 +1,4 @@
-#include "settlements/ui/tfseleccionarfecha.h"
+#include "core/ui/tfseleccionarfecha.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
