@@ -46,7 +46,6 @@ std::optional<QString> AvisarPortalBackup(const QString &portalWeb, const QStrin
     PrepararTlsVerificado(curl.get(), archivoCA);
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, 15L);
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, descartar);
     const CURLcode codigo = curl_easy_perform(curl.get());

@@ -133,7 +133,8 @@ void ClienteFtps::preparar(const QString &ruta)
     // A transfer may take long; one that stalls does not.
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, espera);
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    // CURLOPT_NOSIGNAL stays off: libcurl then keeps a server that drops the
+    // connection from ending the program with SIGPIPE.
     // What an operation does not read (the size lines of SIZE) goes nowhere.
     curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, descartar);
 }
