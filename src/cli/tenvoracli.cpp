@@ -99,6 +99,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosListas(*this);
     registrarComandosRecibos(*this);
     registrarComandosIndices(*this);
+    registrarComandosBackup(*this);
     registrarComandosFacturacion(*this);
 }
 

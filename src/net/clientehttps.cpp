@@ -1,5 +1,7 @@
 #include "net/clientehttps.h"
 
+#include "net/tlscurl.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -59,21 +61,16 @@ ClienteHttps::Respuesta ClienteHttps::enviar(const QString &url, const QByteArra
     }
     CURL *c = curl.get();
     const QByteArray urlBytes = url.toUtf8();
-    const QByteArray ca = m_opciones.archivoCA.toLocal8Bit();
     const QByteArray cifrados = m_opciones.cifrados.toLatin1();
     char detalle[CURL_ERROR_SIZE] = {0};
 
     curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ca.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    PrepararTlsVerificado(c, m_opciones.archivoCA);
     if (!cifrados.isEmpty())
         curl_easy_setopt(c, CURLOPT_SSL_CIPHER_LIST, cifrados.constData());
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(m_opciones.esperaMs));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(qMin(m_opciones.esperaMs, 20000)));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, juntarCuerpo);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.cuerpo);

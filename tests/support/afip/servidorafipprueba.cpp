@@ -12,67 +12,12 @@ namespace tenvora::prueba {
 
 namespace {
 
-void openssl(const QString &carpeta, const QStringList &argumentos)
-{
-    QProcess p;
-    p.setWorkingDirectory(carpeta);
-    p.start(QStringLiteral("openssl"), argumentos);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        throw std::runtime_error("openssl " + argumentos.join(QLatin1Char(' ')).toStdString() + ": " +
-                                 p.readAllStandardError().toStdString());
-}
-
-void certificadoFirmado(const QString &carpeta, const QString &nombre, const QString &sujeto, const QString &ca,
-                        const QString &extension)
-{
-    openssl(carpeta, {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                      QStringLiteral("-nodes"), QStringLiteral("-subj"), sujeto, QStringLiteral("-keyout"),
-                      nombre + QStringLiteral(".key"), QStringLiteral("-out"), nombre + QStringLiteral(".csr")});
-    QStringList firma{QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                      nombre + QStringLiteral(".csr"), QStringLiteral("-CA"), ca + QStringLiteral(".crt"),
-                      QStringLiteral("-CAkey"), ca + QStringLiteral(".key"), QStringLiteral("-CAcreateserial"),
-                      QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-out"),
-                      nombre + QStringLiteral(".crt")};
-    if (!extension.isEmpty())
-        firma << QStringLiteral("-extfile") << extension;
-    openssl(carpeta, firma);
-}
-
-void crearCA(const QString &carpeta, const QString &nombre, const QString &sujeto)
-{
-    openssl(carpeta, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                      QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                      QStringLiteral("30"), QStringLiteral("-subj"), sujeto, QStringLiteral("-keyout"),
-                      nombre + QStringLiteral(".key"), QStringLiteral("-out"), nombre + QStringLiteral(".crt")});
-}
-
 ClienteHttps clienteDePrueba()
 {
     return ClienteHttps({CertificadosPrueba::comunes().ca(), {}, 10000});
 }
 
 }  // namespace
-
-const CertificadosPrueba &CertificadosPrueba::comunes()
-{
-    static const CertificadosPrueba certificados;
-    return certificados;
-}
-
-CertificadosPrueba::CertificadosPrueba()
-{
-    const QString d = m_carpeta.path();
-    crearCA(d, QStringLiteral("ca"), QStringLiteral("/CN=Tenvora Test CA"));
-    crearCA(d, QStringLiteral("otra-ca"), QStringLiteral("/CN=Tenvora Other CA"));
-    QFile san(m_carpeta.filePath(QStringLiteral("san.ext")));
-    san.open(QIODevice::WriteOnly);
-    san.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n");
-    san.close();
-    certificadoFirmado(d, QStringLiteral("srv"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("ca"),
-                       QStringLiteral("san.ext"));
-    certificadoFirmado(d, QStringLiteral("emisor"), QStringLiteral("/CN=prueba/serialNumber=CUIT ") + cuitEmisor(),
-                       QStringLiteral("ca"), {});
-}
 
 ServidorAFIPPrueba::ServidorAFIPPrueba()
 {

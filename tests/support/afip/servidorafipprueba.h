@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/red/servidoresprueba.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -7,28 +9,6 @@
 #include <QTemporaryDir>
 
 namespace tenvora::prueba {
-
-// Certificates made for one test program: a test CA, the server's
-// certificate for 127.0.0.1 signed by it, an issuer's AFIP certificate and
-// key for CUIT 20123456786, and a second CA that signed nothing (a client
-// trusting only that one must refuse the server).
-class CertificadosPrueba {
-public:
-    static const CertificadosPrueba &comunes();  // made once per process
-
-    QString ca() const { return ruta("ca.crt"); }
-    QString otraCA() const { return ruta("otra-ca.crt"); }
-    QString servidorCertificado() const { return ruta("srv.crt"); }
-    QString servidorClave() const { return ruta("srv.key"); }
-    QString emisorCertificado() const { return ruta("emisor.crt"); }
-    QString emisorClave() const { return ruta("emisor.key"); }
-    static QString cuitEmisor() { return QStringLiteral("20123456786"); }
-
-private:
-    CertificadosPrueba();
-    QString ruta(const char *nombre) const { return m_carpeta.filePath(QString::fromLatin1(nombre)); }
-    QTemporaryDir m_carpeta;
-};
 
 // The fake AFIP services (servidorafip.py) on 127.0.0.1 and a free port,
 // started by the test and stopped, by its own process, when it ends.
