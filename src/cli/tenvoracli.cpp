@@ -99,6 +99,8 @@ TenvoraCli::TenvoraCli()
     registrarComandosListas(*this);
     registrarComandosRecibos(*this);
     registrarComandosIndices(*this);
+    registrarComandosBackup(*this);
+    registrarComandosFacturacion(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)

@@ -80,6 +80,8 @@ void registrarComandosInformes(TenvoraCli &cli);
 void registrarComandosListas(TenvoraCli &cli);
 void registrarComandosRecibos(TenvoraCli &cli);
 void registrarComandosIndices(TenvoraCli &cli);
+void registrarComandosBackup(TenvoraCli &cli);
+void registrarComandosFacturacion(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);

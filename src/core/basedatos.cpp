@@ -1,11 +1,16 @@
 #include "core/basedatos.h"
 
 #include <QAtomicInteger>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <sqlite3.h>
+
+#include <cstdio>
 #include <exception>
 
 namespace tenvora {
@@ -127,6 +132,50 @@ void BaseDatos::abrirMySQL(const QString &servidor, int puerto, const QString &u
         fallar(mensaje, QString(), origen);
     }
     QSqlQuery(QStringLiteral("SET NAMES utf8mb4"), m_db);
+}
+
+void BaseDatos::copiarA(const QString &archivo, std::source_location origen)
+{
+    const QVariant manejador = m_db.isOpen() && m_dialecto.motor() == Motor::SQLite ? m_db.driver()->handle()
+                                                                                   : QVariant();
+    sqlite3 *fuente = manejador.isValid() ? *static_cast<sqlite3 *const *>(manejador.constData()) : nullptr;
+    if (!fuente)
+        fallar(QStringLiteral("No hay una base de datos SQLite abierta para copiar."), QString(), origen);
+
+    // A name of our own beside the target: a copy cut short never stands
+    // under the backup's name.
+    const QString destino = QFileInfo(archivo).absoluteFilePath();
+    const QString parcial = destino + QStringLiteral(".parcial");
+    QFile::remove(parcial);
+    sqlite3 *copia = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(parcial).constData(), &copia,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        // The copy is one new file: no rollback journal is needed to write it.
+        sqlite3_exec(copia, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
+        sqlite3_backup *respaldo = sqlite3_backup_init(copia, "main", fuente, "main");
+        if (!respaldo) {
+            rc = sqlite3_errcode(copia);
+        } else {
+            do {
+                rc = sqlite3_backup_step(respaldo, -1);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    sqlite3_sleep(50);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            const int fin = sqlite3_backup_finish(respaldo);
+            rc = rc == SQLITE_DONE ? fin : rc;
+        }
+    }
+    QString error = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errstr(rc));
+    if (sqlite3_close(copia) != SQLITE_OK && error.isEmpty())
+        error = QStringLiteral("No se pudo cerrar la copia.");
+    // rename() replaces an older copy of the same name in one step.
+    if (error.isEmpty() && std::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(destino).constData()) != 0)
+        error = QStringLiteral("No se pudo escribir %1.").arg(destino);
+    if (!error.isEmpty()) {
+        QFile::remove(parcial);
+        fallar(error, QString(), origen);
+    }
 }
 
 void BaseDatos::cerrar()

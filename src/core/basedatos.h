@@ -106,6 +106,13 @@ public:
     QStringList columnasDe(const QString &tabla, std::source_location origen = std::source_location::current());
     bool existeTabla(const QString &tabla);
 
+    // SQLite only: a consistent copy of the open database into archivo,
+    // taken with SQLite's online backup, so rows being written are either
+    // all in the copy or not at all. The copy is written beside archivo and
+    // takes its name only when complete; an existing file of that name is
+    // replaced then.
+    void copiarA(const QString &archivo, std::source_location origen = std::source_location::current());
+
     QSqlDatabase &conexion() { return m_db; }
 
 private:

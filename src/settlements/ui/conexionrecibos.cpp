@@ -3,7 +3,9 @@
 #include "core/dmodule1.h"
 #include "core/ui/accionguardada.h"
 #include "core/ui/avisadorventanas.h"
+#include "documents/cifrasrecibo.h"
 #include "documents/menurecibo.h"
+#include "invoicing/ui/facturarventana.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
 #include "settlements/ui/tfsolapaliquidaciones.h"
@@ -64,7 +66,19 @@ void ConectarRecibos(TFSolapaLiquidaciones &solapa, TDModule1 &modulo, const Con
     });
 
     const ConfiguracionLocal *c = &config;
+    auto facturar = [=](OperacionFE operacion) {
+        if (const qint64 id = s->idLiquidacionSeleccionada()) {
+            FacturarLiquidacionVentana(*m, id, operacion, s, *aviso, opciones.ejecutar);
+            s->CompletarLiquidaciones(idcontrato);
+        }
+    };
+    // T3 receipts are electronic vouchers.
     auto imprimir = [=](Pedido pedido) {
+        const TContrato &contrato = s->datos().contrato;
+        if (pedido == Pedido::Inquilino && FamiliaReciboInquilino(contrato.tipo_recibo_inquilino) == FamiliaRecibo::T3)
+            return facturar(OperacionFE::Intermediario);
+        if (pedido == Pedido::Honorarios && FamiliaHonorarios(contrato.tipo_recibo_propietario) == FamiliaRecibo::T3)
+            return facturar(OperacionFE::Honorarios);
         if (const qint64 id = s->idLiquidacionSeleccionada()) {
             ImprimirReciboLiquidacion(*m, *c, id, pedido, s, opciones);
             s->CompletarLiquidaciones(idcontrato);
@@ -75,9 +89,8 @@ void ConectarRecibos(TFSolapaLiquidaciones &solapa, TDModule1 &modulo, const Con
     ConectarAccion(parcial, &QAction::triggered, s, avisador, [=] { imprimir(Pedido::PropietarioParcial); });
     ConectarAccion(total, &QAction::triggered, s, avisador, [=] { imprimir(Pedido::PropietarioTotal); });
     ConectarAccion(honorarios, &QAction::triggered, s, avisador, [=] { imprimir(Pedido::Honorarios); });
-    ConectarAccion(facturacionDirecta, &QAction::triggered, s, avisador, [avisadorPropio, aviso] {
-        aviso->informar(ImpresionRecibo::kSinComprobantesElectronicos);
-    });
+    ConectarAccion(facturacionDirecta, &QAction::triggered, s, avisador,
+                   [avisadorPropio, facturar] { facturar(OperacionFE::Directo); });
 }
 
 }  // namespace tenvora

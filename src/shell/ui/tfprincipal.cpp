@@ -1,5 +1,7 @@
 #include "shell/ui/tfprincipal.h"
 
+#include "backup/respaldo.h"
+#include "backup/ui/tfbackup.h"
 #include "core/basedatos.h"
 #include "core/calculadora.h"
 #include "core/dmodule1.h"
@@ -50,6 +52,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -392,7 +396,8 @@ void TFPrincipal::crearMenus()
     utilidades->addSeparator();
     pendiente(utilidades, QStringLiteral("Sincronizar"));
     QMenu *backup = utilidades->addMenu(QStringLiteral("Backup"));
-    pendiente(backup, QStringLiteral("Realizar Backup"));
+    ConectarAccion(backup->addAction(QStringLiteral("Realizar Backup")), &QAction::triggered, this, *m_avisador,
+                   &TFPrincipal::realizarBackup);
     backup->addSeparator();
     ConectarAccion(backup->addAction(QStringLiteral("Restaurar Backup Online")), &QAction::triggered, this, *m_avisador,
             &TFPrincipal::restaurarBackupOnline);
@@ -686,12 +691,64 @@ void TFPrincipal::chequeoBackup()
     m_mtBackup->Actualizar(QStringLiteral("Revisando proceso de backups."));
     m_mtBackup->AgregarMensaje(QStringLiteral("Espere por favor..."));
     m_mtBackup->Abrir();
+
+    // The automatic online backup shows its progress in mtBackup each second.
+    qint64 enviados = 0;
+    qint64 total = 0;
+    QTimer TimerBackupFPrincipal;
+    TimerBackupFPrincipal.setInterval(1000);
+    connect(&TimerBackupFPrincipal, &QTimer::timeout, this, [&] {
+        const QString progreso = Respaldo::textoProgreso(enviados, total);
+        if (progreso.isEmpty())
+            return;
+        m_mtBackup->Actualizar(QStringLiteral("Revisando proceso de backups."));
+        m_mtBackup->AgregarMensaje(QStringLiteral("Espere por favor..."));
+        m_mtBackup->AgregarMensaje(progreso);
+    });
+    Respaldo::Ganchos ganchosRespaldo;
+    ganchosRespaldo.elegirCarpeta = [this]() -> std::optional<QString> {
+        const QString carpeta = QFileDialog::getExistingDirectory(this, QStringLiteral("Seleccione carpeta"));
+        return carpeta.isEmpty() ? std::nullopt : std::optional<QString>(carpeta);
+    };
+    ganchosRespaldo.progreso = [&](qint64 e, qint64 t) {
+        enviados = e;
+        total = t;
+        QApplication::processEvents();
+    };
+    Respaldo respaldo(m_sesion.modulo(), m_sesion.config, m_sesion.rutas.path_tenvora, *m_avisador,
+                      std::move(ganchosRespaldo));
+
     RecordatorioBackup::Ganchos ganchos;
     ganchos.leyenda = [this](const QString &texto) { setWindowTitle(texto.isEmpty() ? m_tituloBase : texto); };
+    ganchos.backupLocal = [&] { return respaldo.HacerBackup(m_sesion.config.texto(claveini::PathAutoBackup)).hecho; };
+    ganchos.portalResponde = [&] { return respaldo.servidorResponde(); };
+    ganchos.backupOnline = [&] {
+        TimerBackupFPrincipal.start();
+        const bool subido = respaldo.HacerBackupOnline().subido;
+        TimerBackupFPrincipal.stop();
+        return subido;
+    };
     RecordatorioBackup recordatorio(m_sesion.config, *m_avisador);
-    recordatorio.revisar(Reloj::hoy(), m_sesion.opcionesSistema.backup_online_forzado == 1, ganchos);
+    const RecordatorioBackup::Resultado r =
+        recordatorio.revisar(Reloj::hoy(), m_sesion.opcionesSistema.backup_online_forzado == 1, ganchos);
+    if (r.backupOnline) {
+        m_mtBackup->AgregarMensaje(r.backupOnlineCorrecto ? RecordatorioBackup::kOnlineCorrecto
+                                                          : RecordatorioBackup::kOnlineConErrores);
+        QEventLoop pausa;
+        QTimer::singleShot(750, &pausa, &QEventLoop::quit);
+        pausa.exec();
+    }
     setWindowTitle(m_tituloBase);
     m_mtBackup->Ocultar();
+}
+
+void TFPrincipal::realizarBackup()
+{
+    // Backups are made only where the data is.
+    if (!m_sesion.esServidor())
+        return;
+    TFBackup ventana(m_sesion.modulo(), m_sesion.config, m_sesion.rutas.path_tenvora, *m_avisador, this);
+    ejecutarDialogo(ventana);
 }
 
 void TFPrincipal::closeEvent(QCloseEvent *evento)

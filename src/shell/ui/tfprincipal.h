@@ -107,6 +107,7 @@ private:
     void abrirAyuda();
     void abrirSoporte();
     void abrirAcercaDe();
+    void realizarBackup();
     void restaurarBackupOnline();
 
     Opciones m_opciones;

@@ -145,8 +145,8 @@ TEST_F(ConexionRecibosTest, HonorariosT2YFacturacionDirecta)
     QAction *directa = entrada(fila, EntradasImprimirRecibo::kFacturacionDirecta);
     ASSERT_TRUE(directa);
     EXPECT_TRUE(directa->isVisible());
-    directa->trigger();
-    EXPECT_EQ(avisos.textos(), QStringList{ImpresionRecibo::kSinComprobantesElectronicos});
+    directa->trigger();  // an electronic voucher: the issuer's credentials are checked first
+    EXPECT_EQ(avisos.textos(), QStringList{QStringLiteral("Ruta para el CUIT 27203334445 no instalada")});
 
     QAction *honorarios = entrada(fila, QStringLiteral("Honorarios - Oficial (Recibo Preimpreso) - Facturación Directa"));
     ASSERT_TRUE(honorarios);
