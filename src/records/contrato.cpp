@@ -1,10 +1,12 @@
 #include "records/contrato.h"
 
 #include "core/basedatos.h"
+#include "core/errorconversion.h"
 #include "core/fechas.h"
 #include "records/honorarios.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tenvora {
 
@@ -27,6 +29,25 @@ QDate diaDelMes(const QDate &mes, int dia)
     return QDate(mes.year(), mes.month(), std::min(dia, mes.daysInMonth()));
 }
 
+// The period that begins in the month whose 1st is `mes`: from day `dia`
+// to the day before the next one begins, never after the end; none when the
+// end comes before its first day.
+std::optional<TPeriodo> periodoDelMes(const QDate &mes, int cuota, int dia, const QDate &vencimiento,
+                                      const QString &resicion)
+{
+    const QDate inicio = diaDelMes(mes, dia);
+    const QDate fin = std::min(diaDelMes(mes.addMonths(1), dia).addDays(-1), vencimiento);
+    if (inicio > fin)
+        return std::nullopt;
+    TPeriodo p;
+    p.cuota = cuota;
+    p.periodo = textoAAAAMMDD(mes).left(6);
+    p.fechaInicio = textoAAAAMMDD(inicio);
+    p.fechaFin = textoAAAAMMDD(fin);
+    p.vigente = resicion.isEmpty() || resicion >= p.fechaInicio;
+    return p;
+}
+
 }  // namespace
 
 void TContrato::construirPeriodos()
@@ -34,27 +55,27 @@ void TContrato::construirPeriodos()
     periodos.clear();
     const QDate comienzo = FechaAValor(fecha_comienzo);
     const QDate vencimiento = FechaAValor(fecha_vencimiento);
-    const int dia = comienzo.day();
     const QString resicion = fecha_resicion.trimmed();
-
-    QDate mes(comienzo.year(), comienzo.month(), 1);
     const QDate ultimoMes(vencimiento.year(), vencimiento.month(), 1);
-    QDate inicio = diaDelMes(mes, dia);
-    for (int cuota = 1; mes <= ultimoMes; ++cuota) {
-        const QDate siguienteMes = mes.addMonths(1);
-        const QDate siguienteInicio = diaDelMes(siguienteMes, dia);
-        const QDate fin = std::min(siguienteInicio.addDays(-1), vencimiento);
-        if (inicio <= fin) {
-            TPeriodo p;
-            p.cuota = cuota;
-            p.periodo = textoAAAAMMDD(mes).left(6);
-            p.fechaInicio = textoAAAAMMDD(inicio);
-            p.fechaFin = textoAAAAMMDD(fin);
-            p.vigente = resicion.isEmpty() || resicion >= p.fechaInicio;
-            periodos.push_back(std::move(p));
-        }
-        mes = siguienteMes;
-        inicio = siguienteInicio;
+    QDate mes(comienzo.year(), comienzo.month(), 1);
+    for (int cuota = 1; mes <= ultimoMes; ++cuota, mes = mes.addMonths(1))
+        if (std::optional<TPeriodo> p = periodoDelMes(mes, cuota, comienzo.day(), vencimiento, resicion))
+            periodos.push_back(std::move(*p));
+}
+
+int TContrato::validezPeriodo(const QString &periodo) const
+{
+    try {
+        const QDate comienzo = FechaAValor(fecha_comienzo);
+        const QDate vencimiento = FechaAValor(fecha_vencimiento);
+        const QDate mes = FechaAValor(periodo + QStringLiteral("01"));
+        const int cuota = (mes.year() - comienzo.year()) * 12 + mes.month() - comienzo.month() + 1;
+        if (cuota < 1 || mes > QDate(vencimiento.year(), vencimiento.month(), 1))
+            return 0;
+        const std::optional<TPeriodo> p = periodoDelMes(mes, cuota, comienzo.day(), vencimiento, fecha_resicion.trimmed());
+        return !p ? 0 : p->vigente ? 2 : 1;
+    } catch (const ErrorConversion &) {
+        return 0;
     }
 }
 

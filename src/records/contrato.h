@@ -81,6 +81,9 @@ public:
     int GetTotalPeriodos() const { return static_cast<int>(periodos.size()); }
     // 0: no such period; 1: a period after the rescission; 2: a period in force.
     int esPeriodoValido(const QString &periodo) const;
+    // The same from the dates alone, without the periods built (0 for dates
+    // that cannot be read): what a list of every contract asks of one month.
+    int validezPeriodo(const QString &periodo) const;
 
     // Running today (Reloj): begun, not past fecha_vencimiento and not past
     // a fecha_resicion.

@@ -242,8 +242,8 @@ std::vector<int> ListaContratos::filtrar(const FiltroContratos &filtro, const Ci
         if (!pasaIndices(f.contrato, filtro.indices))
             continue;
         if (porEstado) {
-            const TContrato &contrato = contratoConPeriodos(i);
-            if (contrato.esPeriodoValido(filtro.periodo) != 2)
+            const TContrato &contrato = f.contrato;
+            if (contrato.validezPeriodo(filtro.periodo) != 2)
                 continue;
             const auto it = cifras.find(contrato.id);
             const EstadoPago estado =
@@ -260,20 +260,6 @@ std::vector<int> ListaContratos::filtrar(const FiltroContratos &filtro, const Ci
         resultado.push_back(i);
     }
     return resultado;
-}
-
-const TContrato &ListaContratos::contratoConPeriodos(int i) const
-{
-    FilaContrato &f = m_filas[static_cast<size_t>(i)];
-    if (!f.periodosLeidos) {
-        f.periodosLeidos = true;
-        try {
-            f.contrato.construirPeriodos();
-        } catch (const ErrorConversion &) {
-            f.contrato.periodos.clear();
-        }
-    }
-    return f.contrato;
 }
 
 int ListaContratos::comparar(int ia, int ib, int columna) const

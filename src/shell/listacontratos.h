@@ -31,10 +31,9 @@ struct FiltroContratos {
 // One contract as the list shows it: its object and the texts of the 18
 // columns, worked out once when the list is loaded.
 struct FilaContrato {
-    // Its periods are built the first time a payment state asks for a month
-    // (periodosLeidos); the list, its order and its texts do without them.
+    // Without its periods: the list, its order, its texts and a month's
+    // payment state are worked out from the dates.
     TContrato contrato;
-    bool periodosLeidos = false;
     QStringList textos;
     bool activo = false;
     int cuota = 0;
@@ -81,11 +80,8 @@ public:
     TablaLista tabla(const std::vector<ColumnaLista> &columnas, const std::vector<int> &filas) const;
 
 private:
-    // The row's contract with its periods; a contract whose dates make none has no current month.
-    const TContrato &contratoConPeriodos(int i) const;
-
-    // In folder-number order. Mutable: periods are filled in on first use.
-    mutable std::vector<FilaContrato> m_filas;
+    // In folder-number order.
+    std::vector<FilaContrato> m_filas;
     QHash<qint64, int> m_indicePorId;
 };
 

@@ -194,6 +194,24 @@ TEST(ContratoBusquedas, CuotasPeriodosYValidez)
     EXPECT_EQ(c.esPeriodoValido("202401"), 0);
 }
 
+// Worked out from the dates alone, a month's validity is what the built
+// periods say, around the start, the rescission and an end that cuts a month off.
+TEST(ContratoBusquedas, ValidezSinPeriodosComoConPeriodos)
+{
+    for (const TContrato &c : {contrato("20230131", "20240130", "20230915"), contrato("20240229", "20250228"),
+                               contrato("20230101", "20231215", "20230101")}) {
+        for (QDate mes(2022, 11, 1); mes <= QDate(2025, 4, 1); mes = mes.addMonths(1)) {
+            const QString periodo = mes.toString(QStringLiteral("yyyyMM"));
+            EXPECT_EQ(c.validezPeriodo(periodo), c.esPeriodoValido(periodo)) << c.fecha_comienzo.toStdString() << " "
+                                                                            << periodo.toStdString();
+        }
+    }
+    TContrato ilegible;
+    ilegible.fecha_comienzo = QStringLiteral("2023013");
+    ilegible.fecha_vencimiento = QStringLiteral("20240130");
+    EXPECT_EQ(ilegible.validezPeriodo("202305"), 0);
+}
+
 TEST(ContratoBusquedas, EstaActivoSegunHoy)
 {
     struct Caso {
