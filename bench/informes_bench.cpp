@@ -36,31 +36,6 @@ using namespace tenvora;
 const QString kDesde = QStringLiteral("202407");
 const QString kHasta = QStringLiteral("202506");
 
-QString g_origen;
-
-class Oficina {
-public:
-    static Oficina &la()
-    {
-        static Oficina oficina;
-        return oficina;
-    }
-    BaseDatos &db() { return m_db; }
-
-private:
-    Oficina()
-    {
-        QElapsedTimer reloj;
-        reloj.start();
-        bench::PrepararOficinaSintetica(g_origen, m_carpeta.path());
-        std::fprintf(stderr, "Oficina sintética lista (%lld ms)\n", static_cast<long long>(reloj.elapsed()));
-        m_db.abrirSQLite(QDir(m_carpeta.path()).filePath(QStringLiteral("tenvora.db")), {});
-        Reloj::fijarHoy(bench::OpcionesOficinaSintetica().hoy);
-    }
-
-    QTemporaryDir m_carpeta;
-    BaseDatos m_db;
-};
 
 ParametrosReporte doceMeses()
 {
@@ -74,7 +49,7 @@ ParametrosReporte doceMeses()
 // the pages and draw the first.
 void BM_AdeudadosPrimeraPagina12Meses(benchmark::State &estado)
 {
-    Oficina &oficina = Oficina::la();
+    bench::OficinaCopiada &oficina = bench::OficinaCopiada::la();
     int filas = 0;
     int paginas = 0;
     for (auto _ : estado) {
@@ -93,7 +68,7 @@ void BM_AdeudadosPrimeraPagina12Meses(benchmark::State &estado)
 // rows and the projected months together, as the reports make them).
 void BM_ProyeccionContraConsultaAgrupada(benchmark::State &estado)
 {
-    Oficina &oficina = Oficina::la();
+    bench::OficinaCopiada &oficina = bench::OficinaCopiada::la();
     double copiaMs = 0;
     double generacionMs = 0;
     double consultaMs = 0;
@@ -138,7 +113,7 @@ FiltroCaja caja(const char *desde, const char *hasta)
 
 void BM_LibroCaja(benchmark::State &estado, const FiltroCaja &filtro)
 {
-    Oficina &oficina = Oficina::la();
+    bench::OficinaCopiada &oficina = bench::OficinaCopiada::la();
     size_t lineas = 0;
     for (auto _ : estado) {
         const LibroCaja libro = LibroCaja::listar(oficina.db(), filtro);
@@ -163,7 +138,7 @@ private:
 
 void BM_PdfReporte1500Paginas(benchmark::State &estado)
 {
-    Oficina &oficina = Oficina::la();
+    bench::OficinaCopiada &oficina = bench::OficinaCopiada::la();
     ParametrosReporte p;
     p.fechainicio = QStringLiteral("202101");
     p.fechafin = kHasta;
@@ -196,7 +171,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacion(argc, argv);
-    g_origen = bench::TomarArgumentoOficinaSintetica(argc, argv);
+    bench::TomarArgumentoOficinaSintetica(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

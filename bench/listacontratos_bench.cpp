@@ -21,29 +21,6 @@ namespace {
 
 using namespace tenvora;
 
-QString g_origen;  // a synthetic office to copy; generated when empty
-
-class Oficina {
-public:
-    static Oficina &la()
-    {
-        static Oficina oficina;
-        return oficina;
-    }
-    QString carpeta() const { return m_carpeta.path(); }
-    QString archivo() const { return QDir(m_carpeta.path()).filePath(QStringLiteral("tenvora.db")); }
-    BaseDatos &db() { return m_db; }
-
-private:
-    Oficina()
-    {
-        Reloj::fijarHoy(bench::OpcionesOficinaSintetica().hoy);
-        bench::PrepararOficinaSintetica(g_origen, m_carpeta.path());
-        m_db.abrirSQLite(archivo(), {});
-    }
-    QTemporaryDir m_carpeta;
-    BaseDatos m_db;
-};
 
 FiltroContratos porEstado(EstadoPagoFiltro estado)
 {
@@ -56,7 +33,7 @@ FiltroContratos porEstado(EstadoPagoFiltro estado)
 // "Iniciar Busqueda" with the filters as the tab opens: every contract, person and property read again.
 void BM_BusquedaPredeterminada(benchmark::State &state)
 {
-    BaseDatos &db = Oficina::la().db();
+    BaseDatos &db = bench::OficinaCopiada::la().db();
     for (auto _ : state) {
         ListaContratos lista;
         lista.cargar(db);
@@ -70,7 +47,7 @@ BENCHMARK(BM_BusquedaPredeterminada)->Unit(benchmark::kMillisecond);
 // made in each iteration.
 void BM_BusquedaEstadoPago(benchmark::State &state)
 {
-    BaseDatos &db = Oficina::la().db();
+    BaseDatos &db = bench::OficinaCopiada::la().db();
     const FiltroContratos f = porEstado(static_cast<EstadoPagoFiltro>(state.range(0)));
     const auto buscar = [&db](const FiltroContratos &filtro) {
         const double inicio = bench::MsProcesador();
@@ -98,7 +75,7 @@ BENCHMARK(BM_BusquedaEstadoPago)
 // A choice in a list of the filter bar: the rows already read are filtered again.
 void BM_FiltroEnMemoria(benchmark::State &state)
 {
-    BaseDatos &db = Oficina::la().db();
+    BaseDatos &db = bench::OficinaCopiada::la().db();
     ListaContratos lista;
     lista.cargar(db);
     FiltroContratos f;
@@ -112,7 +89,7 @@ BENCHMARK(BM_FiltroEnMemoria)->Unit(benchmark::kMillisecond);
 // A header click on every contract: by tenant (text), by rent (number), by start (date).
 void BM_OrdenEncabezado(benchmark::State &state)
 {
-    BaseDatos &db = Oficina::la().db();
+    BaseDatos &db = bench::OficinaCopiada::la().db();
     ListaContratos lista;
     lista.cargar(db);
     FiltroContratos f;
@@ -134,7 +111,7 @@ BENCHMARK(BM_OrdenEncabezado)
 // Opening the office to the main window's first paint (its deferred checks come after).
 void BM_InicioVentanaPrincipal(benchmark::State &state)
 {
-    Oficina &oficina = Oficina::la();
+    bench::OficinaCopiada &oficina = bench::OficinaCopiada::la();
     for (auto _ : state) {
         TDModule1 modulo;
         QString error;
@@ -160,7 +137,7 @@ void BM_ChequeoIntegridad(benchmark::State &state)
 {
     TDModule1 modulo;
     QString error;
-    if (!modulo.abrirArchivo(Oficina::la().archivo(), &error)) {
+    if (!modulo.abrirArchivo(bench::OficinaCopiada::la().archivo(), &error)) {
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
@@ -175,7 +152,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication aplicacion(argc, argv);
-    g_origen = bench::TomarArgumentoOficinaSintetica(argc, argv);
+    bench::TomarArgumentoOficinaSintetica(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

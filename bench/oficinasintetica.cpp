@@ -4,17 +4,20 @@
 #include "core/esquema.h"
 #include "core/fechas.h"
 #include "core/monto.h"
+#include "core/reloj.h"
 #include "records/honorarios.h"
 #include "settlements/punitorios.h"
 #include "updater/actualizadorbasedatos.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <stdexcept>
@@ -342,18 +345,45 @@ void PrepararOficinaSintetica(const QString &origen, const QString &carpeta)
         QFile::copy(QDir(origen).filePath(QStringLiteral("tenvora.db")), QDir(carpeta).filePath(QStringLiteral("tenvora.db")));
 }
 
+namespace {
+
+QString g_origenTomado;  // what --oficina-sintetica named
+
+}  // namespace
+
 QString TomarArgumentoOficinaSintetica(int &argc, char **argv)
 {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--oficina-sintetica") == 0) {
-            const QString carpeta = QString::fromLocal8Bit(argv[i + 1]);
+            g_origenTomado = QString::fromLocal8Bit(argv[i + 1]);
             for (int j = i; j + 2 <= argc; ++j)
                 argv[j] = argv[j + 2];
             argc -= 2;
-            return carpeta;
+            return g_origenTomado;
         }
     }
     return {};
+}
+
+OficinaCopiada &OficinaCopiada::la()
+{
+    static OficinaCopiada oficina;
+    return oficina;
+}
+
+OficinaCopiada::OficinaCopiada()
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    Reloj::fijarHoy(OpcionesOficinaSintetica().hoy);
+    PrepararOficinaSintetica(g_origenTomado, m_carpeta.path());
+    m_db.abrirSQLite(archivo(), {});
+    std::fprintf(stderr, "Oficina sintética lista (%lld ms)\n", static_cast<long long>(reloj.elapsed()));
+}
+
+QString OficinaCopiada::archivo() const
+{
+    return QDir(m_carpeta.path()).filePath(QStringLiteral("tenvora.db"));
 }
 
 }  // namespace tenvora::bench

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/basedatos.h"
+
 #include <QDate>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <ctime>
-
-namespace tenvora {
-class BaseDatos;
-}
 
 namespace tenvora::bench {
 
@@ -45,7 +44,25 @@ void PrepararOficinaSintetica(const QString &origen, const QString &carpeta);
 
 // Takes "--oficina-sintetica <carpeta>" out of a benchmark program's
 // arguments, so Google Benchmark does not see it; empty when absent.
+// The office it names is the one OficinaCopiada copies.
 QString TomarArgumentoOficinaSintetica(int &argc, char **argv);
+
+// The office most benchmarks run on: a copy of the --oficina-sintetica
+// office (or a new synthetic office) in a temporary folder, opened, with
+// today fixed at the office's day; made once per program, on first use.
+class OficinaCopiada {
+public:
+    static OficinaCopiada &la();
+
+    QString carpeta() const { return m_carpeta.path(); }
+    QString archivo() const;
+    BaseDatos &db() { return m_db; }
+
+private:
+    OficinaCopiada();
+    QTemporaryDir m_carpeta;
+    BaseDatos m_db;
+};
 
 // Processor time of this process in ms: on a shared machine it is what an
 // idle one would take as real time (SQLite runs in this thread), so the

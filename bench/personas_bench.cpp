@@ -22,30 +22,17 @@ using Tipo = ListaRegistros::Tipo;
 using Condicion = ListaRegistros::Condicion;
 
 constexpr int kInquilinos = 20000;
-QString g_origen;  // a synthetic office to copy; generated when empty
 
-class Oficina {
-public:
-    static Oficina &la()
-    {
-        static Oficina oficina;
-        return oficina;
-    }
-    BaseDatos &db() { return m_db; }
-    QString hoy() const { return bench::OpcionesOficinaSintetica().hoy.toString(QStringLiteral("yyyyMMdd")); }
-
-private:
-    Oficina()
-    {
-        QElapsedTimer reloj;
-        reloj.start();
-        const QString archivo = QDir(m_carpeta.path()).filePath(QStringLiteral("tenvora.db"));
-        bench::PrepararOficinaSintetica(g_origen, m_carpeta.path());
-        m_db.abrirSQLite(archivo, {});
-        const int actuales = m_db.valor(QStringLiteral("SELECT COUNT(*) FROM personas WHERE idtipopersona = 2")).toInt();
+// The synthetic office with kInquilinos tenants.
+bench::OficinaCopiada &oficinaConInquilinos()
+{
+    static bench::OficinaCopiada &oficina = []() -> bench::OficinaCopiada & {
+        bench::OficinaCopiada &o = bench::OficinaCopiada::la();
+        BaseDatos &db = o.db();
+        const int actuales = db.valor(QStringLiteral("SELECT COUNT(*) FROM personas WHERE idtipopersona = 2")).toInt();
         {
-            Transaccion t(m_db);
-            QSqlQuery q(m_db.conexion());
+            Transaccion t(db);
+            QSqlQuery q(db.conexion());
             q.prepare(QStringLiteral("INSERT INTO personas (idtipopersona, nombre, apellido, dni, telefono_1, email, notas) "
                                      "VALUES (2, ?, ?, ?, ?, ?, ?)"));
             static const char *const nombres[] = {"María", "José", "Lucía", "Juan", "Sofía", "Pedro", "Valentina", "Diego"};
@@ -61,24 +48,26 @@ private:
                 q.exec();
             }
         }
-        m_db.ejecutar(QStringLiteral("ANALYZE"));
-        std::fprintf(stderr, "Oficina: %d inquilinos (%lld ms)\n",
-                     m_db.valor(QStringLiteral("SELECT COUNT(*) FROM personas WHERE idtipopersona = 2")).toInt(),
-                     static_cast<long long>(reloj.elapsed()));
-    }
+        db.ejecutar(QStringLiteral("ANALYZE"));
+        return o;
+    }();
+    return oficina;
+}
 
-    QTemporaryDir m_carpeta;
-    BaseDatos m_db;
-};
+// Today as the office's rows are dated.
+QString hoy()
+{
+    return bench::OpcionesOficinaSintetica().hoy.toString(QStringLiteral("yyyyMMdd"));
+}
 
 // "Iniciar Busqueda" on the tenants' tab: every row and the activity read
 // again, then filtered.
 void BM_BusquedaInquilinos(benchmark::State &state)
 {
-    Oficina &o = Oficina::la();
+    bench::OficinaCopiada &o = oficinaConInquilinos();
     for (auto _ : state) {
         ListaRegistros l(Tipo::Inquilinos);
-        l.cargar(o.db(), o.hoy());
+        l.cargar(o.db(), hoy());
         l.filtrar(QStringLiteral("gonz"), Condicion::Activos);
         benchmark::DoNotOptimize(l.cantidad());
     }
@@ -88,9 +77,9 @@ BENCHMARK(BM_BusquedaInquilinos)->Unit(benchmark::kMillisecond);
 // Typing in the filter box: in memory only.
 void BM_FiltroInquilinos(benchmark::State &state)
 {
-    Oficina &o = Oficina::la();
+    bench::OficinaCopiada &o = oficinaConInquilinos();
     ListaRegistros l(Tipo::Inquilinos);
-    l.cargar(o.db(), o.hoy());
+    l.cargar(o.db(), hoy());
     int i = 0;
     for (auto _ : state) {
         l.filtrar(i++ % 2 ? QStringLiteral("351-50") : QStringLiteral("rodr"), Condicion::Todos);
@@ -102,9 +91,9 @@ BENCHMARK(BM_FiltroInquilinos)->Unit(benchmark::kMillisecond);
 // A header click on the surname column.
 void BM_OrdenApellidoInquilinos(benchmark::State &state)
 {
-    Oficina &o = Oficina::la();
+    bench::OficinaCopiada &o = oficinaConInquilinos();
     ListaRegistros l(Tipo::Inquilinos);
-    l.cargar(o.db(), o.hoy());
+    l.cargar(o.db(), hoy());
     l.filtrar({}, Condicion::Todos);
     for (auto _ : state) {
         l.clicEncabezado(2);
@@ -115,10 +104,10 @@ BENCHMARK(BM_OrdenApellidoInquilinos)->Unit(benchmark::kMillisecond);
 
 void BM_BusquedaInmuebles(benchmark::State &state)
 {
-    Oficina &o = Oficina::la();
+    bench::OficinaCopiada &o = oficinaConInquilinos();
     for (auto _ : state) {
         ListaRegistros l(Tipo::Inmuebles);
-        l.cargar(o.db(), o.hoy());
+        l.cargar(o.db(), hoy());
         l.filtrar({}, Condicion::Todos);
         benchmark::DoNotOptimize(l.cantidad());
     }
@@ -130,7 +119,7 @@ BENCHMARK(BM_BusquedaInmuebles)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication aplicacion(argc, argv);
-    g_origen = bench::TomarArgumentoOficinaSintetica(argc, argv);
+    bench::TomarArgumentoOficinaSintetica(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
