@@ -4,6 +4,7 @@
 #include "invoicing/solicitudcae.h"
 #include "invoicing/errorafip.h"
 #include "invoicing/sesionafip.h"
+#include "support/afip/oficinafacturacion.h"
 #include "support/afip/servidorafipprueba.h"
 #include "support/oficinaprueba.h"
 
@@ -168,20 +169,7 @@ TEST_F(ClienteAFIPSoapTest, ConexionCortadaTrasAutorizarSeDistingueDeUnaSinConex
 TEST_F(ClienteAFIPSoapTest, ComprobanteCuyaRespuestaSePierdeSeRecuperaDeAFIP)
 {
     ComprobantesFE comprobantes(oficina.db());
-    auto comprobante = [&] {
-        TComprobanteE c;
-        c.tipo = 6;
-        c.puntoDeVenta = 2;
-        c.fechaEmision = c.fechaVencimiento = QStringLiteral("20261214");
-        c.periodoDesde = QStringLiteral("20261201");
-        c.periodoHasta = QStringLiteral("20261231");
-        c.emisorCUIT = cuit;
-        c.clienteTipoDocumento = 96;
-        c.clienteNroDocumento = QStringLiteral("12345678");
-        c.clienteCondicionFrenteAlIVA = QStringLiteral("Monotributo");
-        c.llenarImportesFacturaAB(false, Monto::desdeEntero(100));
-        return c;
-    };
+    auto comprobante = [] { return FacturaBPrueba(QStringLiteral("Monotributo"), 100); };
     servidor.control({{QStringLiteral("cortar"), true}});
     TComprobanteE primero = comprobante();
     ASSERT_TRUE(solicitarCAE(sesion, comprobantes, primero)) << primero.mensajeError.toStdString();

@@ -4,6 +4,7 @@
 #include "invoicing/sesionafip.h"
 #include "invoicing/solicitudcae.h"
 #include "support/afip/clienteafipguionado.h"
+#include "support/afip/oficinafacturacion.h"
 #include "support/afip/servidorafipprueba.h"
 #include "support/oficinaprueba.h"
 
@@ -30,18 +31,8 @@ protected:
 
     TComprobanteE factura()
     {
-        TComprobanteE c;
-        c.tipo = 6;
-        c.puntoDeVenta = 2;
-        c.fechaEmision = c.fechaVencimiento = QStringLiteral("20261214");
-        c.periodoDesde = QStringLiteral("20261201");
-        c.periodoHasta = QStringLiteral("20261231");
-        c.emisorCUIT = cuit;
-        c.clienteTipoDocumento = 96;
-        c.clienteNroDocumento = QStringLiteral("12345678");
+        TComprobanteE c = FacturaBPrueba(QStringLiteral("Consumidor Final"), 1000);
         c.clienteNombre = QStringLiteral("Ana O'Brien \"la inquilina\"");
-        c.clienteCondicionFrenteAlIVA = QStringLiteral("Consumidor Final");
-        c.llenarImportesFacturaAB(false, Monto::desdeEntero(1000));
         c.opcionales = {{QStringLiteral("17"), QStringLiteral("1")}};
         c.idcontrato = 3;
         c.idliquidacion = 40;

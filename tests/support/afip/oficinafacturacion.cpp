@@ -25,4 +25,20 @@ OficinaFacturacion::OficinaFacturacion()
     liquidacion = pago(contrato, QStringLiteral("202403"), 3, "100000", "100000");
 }
 
+TComprobanteE FacturaBPrueba(const QString &condicionIva, qint64 total)
+{
+    TComprobanteE c;
+    c.tipo = 6;
+    c.puntoDeVenta = 2;
+    c.fechaEmision = c.fechaVencimiento = QStringLiteral("20261214");
+    c.periodoDesde = QStringLiteral("20261201");
+    c.periodoHasta = QStringLiteral("20261231");
+    c.emisorCUIT = CertificadosPrueba::cuitEmisor();
+    c.clienteTipoDocumento = 96;
+    c.clienteNroDocumento = QStringLiteral("12345678");
+    c.clienteCondicionFrenteAlIVA = condicionIva;
+    c.llenarImportesFacturaAB(false, Monto::desdeEntero(total));
+    return c;
+}
+
 }  // namespace tenvora::prueba

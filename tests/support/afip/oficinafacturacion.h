@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/comprobantee.h"
 #include "support/datos/datosprueba.h"
 
 namespace tenvora::prueba {
@@ -21,5 +22,10 @@ public:
     qint64 contrato = 0;
     qint64 liquidacion = 0;
 };
+
+// A "Factura B" (type 6) of point of sale 2 for December 2026, issued on
+// 14/12/2026 by the test issuer to DNI 12345678 of that IVA condition, for
+// that whole-peso total.
+TComprobanteE FacturaBPrueba(const QString &condicionIva, qint64 total);
 
 }  // namespace tenvora::prueba
