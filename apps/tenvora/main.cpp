@@ -4,8 +4,10 @@
 #include "core/oficina.h"
 #include "core/reloj.h"
 #include "core/ui/avisadorventanas.h"
+#include "shell/ingreso.h"
 #include "shell/sesionprincipal.h"
 #include "shell/ui/estilotenvora.h"
+#include "shell/ui/tfingreso.h"
 #include "shell/ui/tfprincipal.h"
 #include "shell/ui/tfsplash.h"
 
@@ -75,7 +77,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    TFPrincipal principal(modulo, Oficina::carpeta());
+    TFPrincipal::Opciones opciones;
+    opciones.login = [&splash, &modulo](TFPrincipal &ventana) {
+        splash.reset();  // the login must not sit under a window kept on top
+        Ingreso ingreso(modulo);
+        return TFIngreso::ingresar(ingreso, ventana.GetAppVersion(), ventana.avisador());
+    };
+    TFPrincipal principal(modulo, Oficina::carpeta(), std::move(opciones));
     splash.reset();
     if (principal.inicioAbandonado())
         return 1;

@@ -17,12 +17,28 @@ namespace {
 
 // Where the command was started, before it entered the office folder.
 QString g_carpetaInicial;
+QTextStream *g_entrada = nullptr;
 
 }  // namespace
 
 QString rutaDeArgumento(const QString &texto)
 {
     return QDir(g_carpetaInicial.isEmpty() ? QDir::currentPath() : g_carpetaInicial).absoluteFilePath(texto);
+}
+
+QString leerLineaEntrada()
+{
+    static QTextStream estandar(stdin);
+    QTextStream &entrada = g_entrada ? *g_entrada : estandar;
+    QString linea = entrada.readLine();
+    if (linea.endsWith(QLatin1Char('\r')))
+        linea.chop(1);
+    return linea;
+}
+
+void fijarEntradaCli(QTextStream *entrada)
+{
+    g_entrada = entrada;
 }
 
 bool tomarOpcion(QStringList &argumentos, const QString &nombre)
@@ -101,6 +117,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosIndices(*this);
     registrarComandosBackup(*this);
     registrarComandosFacturacion(*this);
+    registrarComandosUsuarios(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)

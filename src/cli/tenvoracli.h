@@ -82,6 +82,12 @@ void registrarComandosRecibos(TenvoraCli &cli);
 void registrarComandosIndices(TenvoraCli &cli);
 void registrarComandosBackup(TenvoraCli &cli);
 void registrarComandosFacturacion(TenvoraCli &cli);
+void registrarComandosUsuarios(TenvoraCli &cli);
+
+// One line of standard input without its line break (passwords are never
+// arguments); empty at the end of the input. Tests give their own stream.
+QString leerLineaEntrada();
+void fijarEntradaCli(QTextStream *entrada);  // null: standard input
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);

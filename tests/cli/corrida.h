@@ -35,4 +35,14 @@ inline Corrida correr(const QStringList &argumentos)
     return c;
 }
 
+// The same with what the command reads from standard input.
+inline Corrida correr(const QStringList &argumentos, QString entrada)
+{
+    QTextStream in(&entrada);
+    fijarEntradaCli(&in);
+    Corrida c = correr(argumentos);
+    fijarEntradaCli(nullptr);
+    return c;
+}
+
 }  // namespace tenvora::prueba

@@ -32,6 +32,7 @@
 #include "settlements/ui/tfgenerarliquidaciones.h"
 #include "shell/actividadregistros.h"
 #include "shell/avisosunicos.h"
+#include "shell/ingreso.h"
 #include "shell/mantenimientooculto.h"
 #include "shell/mensajesinformativos.h"
 #include "shell/programasexternos.h"
@@ -42,6 +43,8 @@
 #include "shell/ui/tfacercade.h"
 #include "shell/ui/tfayuda.h"
 #include "shell/ui/tfbienvenida.h"
+#include "shell/ui/tfcambiarclave.h"
+#include "shell/ui/tfhistorialacciones.h"
 #include "shell/ui/tfmensajeinformativo.h"
 #include "shell/ui/tfsoporte.h"
 #include "shell/ui/tftextoinforme.h"
@@ -297,7 +300,8 @@ void TFPrincipal::crearMenus()
 
     QMenu *archivo = barra->addMenu(QStringLiteral(" Archivo "));
     pendiente(archivo, QStringLiteral("Configuracion General"));
-    pendiente(archivo, QStringLiteral("Cambiar Clave"));
+    ConectarAccion(archivo->addAction(QStringLiteral("Cambiar Clave")), &QAction::triggered, this, *m_avisador,
+                   &TFPrincipal::cambiarClave);
     archivo->addSeparator();
     ConectarAccion(archivo->addAction(QStringLiteral("Salir")), &QAction::triggered, this, *m_avisador,
         &QWidget::close);
@@ -401,7 +405,8 @@ void TFPrincipal::crearMenus()
     backup->addSeparator();
     ConectarAccion(backup->addAction(QStringLiteral("Restaurar Backup Online")), &QAction::triggered, this, *m_avisador,
             &TFPrincipal::restaurarBackupOnline);
-    pendiente(utilidades, QStringLiteral("Historial Acciones / Auditoría"));
+    ConectarAccion(utilidades->addAction(QStringLiteral("Historial Acciones / Auditoría")), &QAction::triggered, this,
+                   *m_avisador, &TFPrincipal::historialAcciones);
     utilidades->addSeparator();
     crearMenuEnvioEmails(utilidades->addMenu(QStringLiteral("Envío de Emails")));
     m_emailsMasivos = pendiente(utilidades, QStringLiteral("Emails Masivos"));
@@ -740,6 +745,19 @@ void TFPrincipal::chequeoBackup()
     }
     setWindowTitle(m_tituloBase);
     m_mtBackup->Ocultar();
+}
+
+void TFPrincipal::cambiarClave()
+{
+    Ingreso ingreso(m_sesion.modulo());
+    TFCambiarClave ventana(ingreso, *m_avisador, this);
+    ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::historialAcciones()
+{
+    TFHistorialAcciones ventana(m_sesion.modulo(), *m_avisador, this);
+    ejecutarDialogo(ventana);
 }
 
 void TFPrincipal::realizarBackup()

@@ -108,6 +108,8 @@ private:
     void abrirSoporte();
     void abrirAcercaDe();
     void realizarBackup();
+    void cambiarClave();
+    void historialAcciones();
     void restaurarBackupOnline();
 
     Opciones m_opciones;

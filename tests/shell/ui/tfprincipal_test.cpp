@@ -398,6 +398,8 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Deudores Tasa 9", deudores("Tasa 9"), {}},
         {"Deudores Tasa 10", deudores("Tasa 10"), {}},
         {"Utilidades > Backup > Realizar Backup", {"Backup - Resguardo de datos"}, {}},
+        {"Archivo > Cambiar Clave", {"Cambiar Clave"}, {}},
+        {"Utilidades > Historial Acciones / Auditoría", {"Historial Acciones"}, {}},
         {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
         {"Utilidades > Índices / Indexación > Importar Índices", {"Importar Índices"}, {}},
         {"Ayuda > Introducción al Tenvora", {"Introducción al Tenvora"}, {}},
