@@ -1,6 +1,8 @@
 #include "cli/tenvoracli.h"
 
 #include "cli/enlaoficina.h"
+#include "core/configuracionlocal.h"
+#include "shell/configuraciongeneral.h"
 #include "shell/historialacciones.h"
 #include "shell/ingreso.h"
 
@@ -57,6 +59,22 @@ QJsonObject filaHistorial(const FilaHistorial &f)
             {QStringLiteral("pc"), f.pc}};
 }
 
+// The settings as the dialog loads them, secrets left out; or one written
+// the way "Aceptar" writes it, then read back.
+QJsonObject configuracion(TDModule1 &modulo, const QStringList &argumentos)
+{
+    const ConfiguracionLocal ini;
+    if (argumentos.size() == 2)
+        ModeloConfiguracion::escribirUno(modulo, ini, argumentos[0], argumentos[1]);
+    ModeloConfiguracion modelo(modulo, ini);
+    modelo.cargar();
+    QJsonObject ajustes;
+    for (const AjusteConfiguracion &a : ModeloConfiguracion::ajustes())
+        if (!a.secreto && (argumentos.isEmpty() || a.clave == ModeloConfiguracion::ajuste(argumentos[0])->clave))
+            ajustes.insert(a.clave, modelo.valor(a.clave));
+    return ajustes;
+}
+
 }  // namespace
 
 void registrarComandosUsuarios(TenvoraCli &cli)
@@ -110,6 +128,12 @@ void registrarComandosUsuarios(TenvoraCli &cli)
                             return QJsonValue();
                         });
                     });
+                });
+    cli.agregar(QStringLiteral("configuracion"), QStringLiteral("configuracion [<clave> <valor>]"),
+                [](QStringList argumentos) {
+                    if (argumentos.size() != 0 && argumentos.size() != 2)
+                        throw ErrorUso(QStringLiteral("configuracion se usa sin argumentos o con la clave y su valor."));
+                    return conModulo([&](TDModule1 &modulo) { return configuracion(modulo, argumentos); });
                 });
 }
 

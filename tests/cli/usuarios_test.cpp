@@ -102,5 +102,27 @@ TEST_F(UsuariosCliTest, Historial)
     EXPECT_EQ(correr({"historial", "--limite", ""}).lista().size(), 5);
 }
 
+TEST_F(UsuariosCliTest, Configuracion)
+{
+    oficina.db().ejecutar("UPDATE configuracion SET nombre_empresa = 'Sur'");
+    const Corrida todo = correr({"configuracion"});
+    ASSERT_EQ(todo.estado, 0) << todo.errores.toStdString();
+    EXPECT_EQ(todo.objeto().value("Misc/NombreEmpresa"), "Sur");
+    EXPECT_EQ(todo.objeto().value("configuracion/impuesto3"), "Luz");
+    EXPECT_EQ(todo.objeto().value("Recibo-C/Arriba"), "50");
+
+    const Corrida una = correr({"configuracion", "Recibo-C/Arriba", "65"});
+    ASSERT_EQ(una.estado, 0) << una.errores.toStdString();
+    EXPECT_EQ(una.objeto(), (QJsonObject{{"Recibo-C/Arriba", "65"}}));
+    EXPECT_EQ(correr({"configuracion"}).objeto().value("Recibo-C/Arriba"), "65");
+
+    const Corrida mala = correr({"configuracion", "Recibo-C/Arriba", "6,5"});
+    EXPECT_EQ(mala.estado, 1);
+    EXPECT_EQ(mala.errores, "El valor de \"Arriba\" debe ser un número entero no negativo: \"6,5\".\n");
+    EXPECT_EQ(correr({"configuracion", "Misc/NoExiste", "1"}).estado, 1);
+    EXPECT_EQ(correr({"configuracion", "Recibo-C/Arriba"}).estado, 2);
+    EXPECT_EQ(oficina.acciones(), QStringList{"Cambios en Configuración"});
+}
+
 }  // namespace
 }  // namespace tenvora

@@ -11,7 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,20 @@ using tenvora::prueba::DatosEn;
 using tenvora::prueba::OficinaShell;
 
 namespace {
+
+void teclear(QWidget *campo, const QString &texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &pulsada);
+    }
+}
+
+void enter(QWidget *campo)
+{
+    QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(campo, &pulsada);
+}
 
 class TFIngresoTest : public ::testing::Test {
 protected:
@@ -45,7 +60,7 @@ TEST_F(TFIngresoTest, LoginDeUsuario)
     EXPECT_EQ(ventana.clave()->maxLength(), 15);
 
     // Only letters and digits get in.
-    QTest::keyClicks(ventana.clave(), QStringLiteral("Cl-ave ñ2"));
+    teclear(ventana.clave(), QStringLiteral("Cl-ave ñ2"));
     EXPECT_EQ(ventana.clave()->text(), QStringLiteral("Clave2"));
 
     // Closing is refused while no valid password was given.
@@ -55,11 +70,11 @@ TEST_F(TFIngresoTest, LoginDeUsuario)
     ventana.reject();
     EXPECT_EQ(ventana.result(), 0);
 
-    QTest::keyClick(ventana.clave(), Qt::Key_Return);  // ana with beto's password
+    enter(ventana.clave());  // ana with beto's password
     EXPECT_EQ(o.avisador.textos(), QStringList{Ingreso::kErrorDatos});
     EXPECT_NE(ventana.result(), QDialog::Accepted);
     ventana.usuarios()->setCurrentIndex(1);
-    QTest::keyClick(ventana.clave(), Qt::Key_Return);
+    enter(ventana.clave());
     EXPECT_EQ(ventana.result(), QDialog::Accepted);
     EXPECT_EQ(o.modulo.UsuarioSistema, QStringLiteral("beto"));
     EXPECT_EQ(datos.acciones().mid(2), (QStringList{"Error ingreso usuario", "Ingreso valido usuario"}));
@@ -122,8 +137,11 @@ TEST_F(TFIngresoTest, CambiarClaveEnmascaradaYBlanqueo)
 
 TEST_F(TFIngresoTest, HistorialConSuPropiaApertura)
 {
-    for (int i = 0; i < 405; ++i)
-        o.modulo.NuevaAccionHistorial(QStringLiteral("Accion %1").arg(i), i % 3 == 0 ? 12 : 0);
+    {
+        Transaccion lote(o.modulo.db());
+        for (int i = 0; i < 405; ++i)
+            o.modulo.NuevaAccionHistorial(QStringLiteral("Accion %1").arg(i), i % 3 == 0 ? 12 : 0);
+    }
     TFHistorialAcciones ventana(o.modulo, o.avisador);
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Historial Acciones"));
     EXPECT_TRUE(ventana.barraFiltros()->isHidden());
