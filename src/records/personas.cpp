@@ -196,6 +196,11 @@ qint64 GuardarCampoPersonalizado(BaseDatos &db, TCampoPersonalizado &campo)
     return campo.id;
 }
 
+void BorrarCampoPersonalizado(BaseDatos &db, qint64 idcampo)
+{
+    db.ejecutar(QStringLiteral("DELETE FROM campos_personalizados WHERE id = :id"), {{QStringLiteral(":id"), idcampo}});
+}
+
 void GuardarPersona(TDModule1 &modulo, TPersona &persona)
 {
     BaseDatos &db = modulo.db();

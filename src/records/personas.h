@@ -34,6 +34,9 @@ std::vector<TCampoPersonalizado> ObtenerCamposPersonalizados(BaseDatos &db, int 
 // A new field (id 0) stores its label, kind and variable; an existing one
 // only its label and variable. Returns the field's id.
 qint64 GuardarCampoPersonalizado(BaseDatos &db, TCampoPersonalizado &campo);
+// Removes the field; the values people have for it are no longer read and go
+// when each person is next saved.
+void BorrarCampoPersonalizado(BaseDatos &db, qint64 idcampo);
 
 // Writes the person: a new one (id <= 0) is inserted and gets its id, an
 // existing one is updated; its custom values are replaced whole by

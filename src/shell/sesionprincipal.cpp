@@ -61,6 +61,14 @@ void SesionPrincipal::iniciar()
         }
     }
 
+    recargarAjustes();
+
+    rutas.crearCarpetasTrabajo(FechaHoy_Anio);
+    refrescarOpcionesSistema();
+}
+
+void SesionPrincipal::recargarAjustes()
+{
     nombreInmobiliaria = config.texto(claveini::NombreEmpresa);
     recargarMoneda();
 
@@ -82,9 +90,6 @@ void SesionPrincipal::iniciar()
 
     impuestos = CompletarNombresImpuestos(m_modulo.db());
     configuracionT1 = config.configuracionT1();
-
-    rutas.crearCarpetasTrabajo(FechaHoy_Anio);
-    refrescarOpcionesSistema();
 }
 
 void SesionPrincipal::recargarMoneda()

@@ -60,6 +60,9 @@ public:
     bool emailsMasivosHabilitado() const { return opcionesSistema.email_masivo_recordatorio_pago == 1; }
     bool indicesHabilitados() const { return opcionesSistema.usa_icl_automatico == 1; }
     void recargarMoneda();
+    // Office name, currency, switches, colours, tax names and receipt layout
+    // 1 from the settings, as "Configuración" leaves them.
+    void recargarAjustes();
 
     // The ten "Deudores " + name captions of the tax/service reports.
     QStringList titulosDeudoresImpuestos() const;

@@ -44,6 +44,7 @@
 #include "shell/ui/tfayuda.h"
 #include "shell/ui/tfbienvenida.h"
 #include "shell/ui/tfcambiarclave.h"
+#include "shell/ui/tfconfiguracion.h"
 #include "shell/ui/tfhistorialacciones.h"
 #include "shell/ui/tfmensajeinformativo.h"
 #include "shell/ui/tfsoporte.h"
@@ -299,7 +300,8 @@ void TFPrincipal::crearMenus()
     QMenuBar *barra = menuBar();
 
     QMenu *archivo = barra->addMenu(QStringLiteral(" Archivo "));
-    pendiente(archivo, QStringLiteral("Configuracion General"));
+    ConectarAccion(archivo->addAction(QStringLiteral("Configuracion General")), &QAction::triggered, this, *m_avisador,
+                   &TFPrincipal::configuracionGeneral);
     ConectarAccion(archivo->addAction(QStringLiteral("Cambiar Clave")), &QAction::triggered, this, *m_avisador,
                    &TFPrincipal::cambiarClave);
     archivo->addSeparator();
@@ -557,11 +559,16 @@ void TFPrincipal::chequeoBienvenida()
     if (bienvenida.modelo().monedaElegida())
         m_sesion.recargarMoneda();
     m_sesion.impuestos = CompletarNombresImpuestos(m_sesion.modulo().db());
+    actualizarMenuImpuestos();
+    mostrarNombreOficina();
+}
+
+void TFPrincipal::actualizarMenuImpuestos()
+{
     const QStringList titulos = m_sesion.titulosDeudoresImpuestos();
     const QList<QAction *> acciones = m_menuImpuestos->actions();
     for (int i = 0; i < acciones.size() && i < titulos.size(); ++i)
         acciones.at(i)->setText(textoMenu(titulos.at(i)));
-    mostrarNombreOficina();
 }
 
 void TFPrincipal::chequeoAlarmaFinContrato()
@@ -745,6 +752,23 @@ void TFPrincipal::chequeoBackup()
     }
     setWindowTitle(m_tituloBase);
     m_mtBackup->Ocultar();
+}
+
+void TFPrincipal::configuracionGeneral()
+{
+    TFConfiguracion::Opciones opciones;
+    opciones.avisador = m_avisador;
+    opciones.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+    TFConfiguracion ventana(m_sesion.modulo(), m_sesion.config, m_sesion.rutas, this, std::move(opciones));
+    if (ejecutarDialogo(ventana) != QDialog::Accepted)
+        return;
+    // Colours, switches, names and options take effect at once.
+    m_sesion.recargarAjustes();
+    refrescarOpcionesSistema();
+    actualizarMenuImpuestos();
+    mostrarNombreOficina();
+    if (auto *contratos = findChild<PestanaContratos *>())
+        contratos->iniciarBusqueda();
 }
 
 void TFPrincipal::cambiarClave()

@@ -108,6 +108,8 @@ private:
     void abrirSoporte();
     void abrirAcercaDe();
     void realizarBackup();
+    void configuracionGeneral();
+    void actualizarMenuImpuestos();
     void cambiarClave();
     void historialAcciones();
     void restaurarBackupOnline();

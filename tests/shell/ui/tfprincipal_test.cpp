@@ -144,7 +144,7 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     // Entries whose screens are not in this version are there but off.
     EXPECT_FALSE(accion(utilidades, "Emails Masivos")->isEnabled());
     EXPECT_FALSE(accion(emails, "Otro...")->isEnabled());
-    EXPECT_FALSE(accion(submenu(barra, " Archivo "), "Configuracion General")->isEnabled());
+    EXPECT_TRUE(accion(submenu(barra, " Archivo "), "Configuracion General")->isEnabled());
     EXPECT_TRUE(accion(submenu(barra, " Archivo "), "Salir")->isEnabled());
     EXPECT_TRUE(accion(submenu(barra, " Ayuda "), "Acerca De")->isEnabled());
     EXPECT_TRUE(accion(submenu(utilidades->actions(), "Backup"), "Restaurar Backup Online")->isEnabled());
@@ -398,6 +398,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Deudores Tasa 9", deudores("Tasa 9"), {}},
         {"Deudores Tasa 10", deudores("Tasa 10"), {}},
         {"Utilidades > Backup > Realizar Backup", {"Backup - Resguardo de datos"}, {}},
+        {"Archivo > Configuracion General", {"Configuración"}, {}},
         {"Archivo > Cambiar Clave", {"Cambiar Clave"}, {}},
         {"Utilidades > Historial Acciones / Auditoría", {"Historial Acciones"}, {}},
         {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
