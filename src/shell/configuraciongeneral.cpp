@@ -2,6 +2,7 @@
 
 #include "core/avisador.h"
 #include "core/basedatos.h"
+#include "core/cifrador.h"
 #include "core/configuracionlocal.h"
 #include "core/configuracionoficina.h"
 #include "core/dmodule1.h"
@@ -211,6 +212,51 @@ void agregarImpuestos(std::vector<AjusteConfiguracion> &lista)
     }
 }
 
+// Where the portal database and the backup server are: each setting's
+// environment variable wins; else the ini's [ServiciosOnline] key; else the
+// enciphered configuracion column the updater filled. Passwords are stored
+// enciphered in their column only, and their clear ini key is emptied.
+void agregarServiciosOnline(std::vector<AjusteConfiguracion> &lista)
+{
+    struct Servicio {
+        const char *clave;
+        const char *variable;
+        int columna;  // test_tituloN; 0: ini only
+        bool secreto;
+    };
+    static constexpr Servicio kServicios[] = {
+        {"PortalServidor", "TENVORA_PORTAL_SERVIDOR", 1, false}, {"PortalUsuario", "TENVORA_PORTAL_USUARIO", 2, false},
+        {"PortalClave", "TENVORA_PORTAL_CLAVE", 3, true},        {"PortalBase", "TENVORA_PORTAL_BASE", 4, false},
+        {"PortalWeb", "TENVORA_PORTAL_WEB", 0, false},           {"PortalCA", "TENVORA_PORTAL_CA", 0, false},
+        {"BackupServidor", "TENVORA_BACKUP_SERVIDOR", 5, false}, {"BackupUsuario", "TENVORA_BACKUP_USUARIO", 6, false},
+        {"BackupClave", "TENVORA_BACKUP_CLAVE", 7, true},        {"BackupCA", "TENVORA_BACKUP_CA", 0, false},
+    };
+    for (const Servicio &s : kServicios) {
+        const ClaveIni c{"ServiciosOnline", s.clave};
+        const QString columna = s.columna > 0 ? QStringLiteral("test_titulo%1").arg(s.columna) : QString();
+        AjusteConfiguracion a = textoIni(c);
+        a.secreto = s.secreto;
+        a.variableEntorno = QString::fromLatin1(s.variable);
+        a.leer = [c, s, columna](const Fuentes &f) {
+            if (s.secreto)
+                return QString();
+            if (const QString entorno = qEnvironmentVariable(s.variable); !entorno.isEmpty())
+                return entorno;
+            if (const QString delIni = f.ini.texto(c); !delIni.isEmpty() || columna.isEmpty())
+                return delIni;
+            return Cifrador::deLaOficina(f.ini.ini()).descifrarOVacio(ConfiguracionOficina(f.db).leer(columna));
+        };
+        a.escribir = [c, s, columna](const Fuentes &f, const QString &v) {
+            if (!qEnvironmentVariable(s.variable).isEmpty() || (s.secreto && v.isEmpty()))
+                return;
+            if (!columna.isEmpty())
+                ConfiguracionOficina(f.db).escribir(columna, Cifrador::deLaOficina(f.ini.ini()).cifrar(v.trimmed()));
+            f.ini.fijarTexto(c, s.secreto ? QString() : v.trimmed());
+        };
+        lista.push_back(std::move(a));
+    }
+}
+
 std::vector<AjusteConfiguracion> construirAjustes()
 {
     using namespace claveini;
@@ -303,6 +349,8 @@ std::vector<AjusteConfiguracion> construirAjustes()
     l.push_back(numeroIni(AlertaBackupOnline, QString::number(ConfiguracionLocal::kIntervaloBackupPorDefecto), 0));
     l.push_back(interruptor(Interruptor::AutoBackupOnline));
     l.push_back(interruptor(Interruptor::BackupIncluirRecibosEmitidos));
+
+    agregarServiciosOnline(l);
 
     l.push_back(textoIni(EmailsDeNombre));
     l.push_back(textoIni(EmailsDeEmail));
@@ -418,6 +466,8 @@ void ModeloConfiguracion::escribirUno(TDModule1 &modulo, const ConfiguracionLoca
     const AjusteConfiguracion *a = ajuste(clave);
     if (!a)
         throw ErrorConversion(QStringLiteral("No existe el ajuste \"%1\".").arg(clave));
+    if (a->secreto)
+        throw ErrorConversion(QStringLiteral("Las claves no se escriben en la línea de comandos."));
     if (const QString error = a->validar(valor); !error.isEmpty())
         throw ErrorConversion(error);
     Transaccion transaccion(modulo.db());

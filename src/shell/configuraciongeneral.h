@@ -32,7 +32,8 @@ struct AjusteConfiguracion {
     std::function<QString(const QString &)> validar;
     std::function<void(const Fuentes &, const QString &)> escribir;
     bool impuesto = false;  // written only once the tax names were unlocked
-    bool secreto = false;   // never printed
+    bool secreto = false;   // never loaded nor printed: an empty text keeps the stored one
+    QString variableEntorno;  // when set, it wins over the stored value and the field is not written
 };
 
 // The dialog's fields without the dialog: loaded from the ini and then the

@@ -110,6 +110,8 @@ TEST_F(UsuariosCliTest, Configuracion)
     EXPECT_EQ(todo.objeto().value("Misc/NombreEmpresa"), "Sur");
     EXPECT_EQ(todo.objeto().value("configuracion/impuesto3"), "Luz");
     EXPECT_EQ(todo.objeto().value("Recibo-C/Arriba"), "50");
+    EXPECT_TRUE(todo.objeto().contains("ServiciosOnline/BackupServidor"));
+    EXPECT_FALSE(todo.objeto().contains("ServiciosOnline/BackupClave"));  // secrets are left out
 
     const Corrida una = correr({"configuracion", "Recibo-C/Arriba", "65"});
     ASSERT_EQ(una.estado, 0) << una.errores.toStdString();

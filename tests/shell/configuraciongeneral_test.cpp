@@ -1,6 +1,7 @@
 #include "shell/configuraciongeneral.h"
 
 #include "core/archivoini.h"
+#include "core/cifrador.h"
 #include "core/configuracionlocal.h"
 #include "core/errorconversion.h"
 #include "shell/oficinashell.h"
@@ -217,6 +218,35 @@ TEST_F(ConfiguracionGeneralTest, ValorInvalidoNoEscribeNada)
     EXPECT_EQ(ini("Recibo-C", "Izquierda"), "40");
     EXPECT_EQ(ini("Misc", "NombreEmpresa"), QString());  // one key only
     EXPECT_EQ(datos.acciones(), QStringList{"Cambios en Configuración"});
+}
+
+TEST_F(ConfiguracionGeneralTest, ServiciosOnlineConClavesCifradas)
+{
+    const Cifrador cifrador = Cifrador::deLaOficina(archivo);
+    archivo.escribirTexto("ServiciosOnline", "PortalClave", "enclaro");
+    archivo.escribirTexto("ServiciosOnline", "PortalServidor", "portal.ejemplo.com");
+    o.db().ejecutar(QStringLiteral("UPDATE configuracion SET test_titulo5 = :s, test_titulo7 = :c"),
+                    {{":s", cifrador.cifrar("ftp.ejemplo.com:2121")}, {":c", cifrador.cifrar("vieja")}});
+    qputenv("TENVORA_BACKUP_USUARIO", "desde-entorno");
+    modelo.cargar();
+    EXPECT_EQ(modelo.valor("ServiciosOnline/PortalServidor"), "portal.ejemplo.com");
+    EXPECT_EQ(modelo.valor("ServiciosOnline/BackupServidor"), "ftp.ejemplo.com:2121");
+    EXPECT_EQ(modelo.valor("ServiciosOnline/BackupUsuario"), "desde-entorno");
+    EXPECT_EQ(modelo.valor("ServiciosOnline/PortalClave"), QString());  // never shown
+    EXPECT_EQ(modelo.valor("ServiciosOnline/BackupClave"), QString());
+
+    modelo.fijar("ServiciosOnline/PortalClave", "Nueva");
+    modelo.fijar("ServiciosOnline/BackupCA", "/etc/tenvora/ca.pem");
+    const bool aceptado = modelo.aceptar(o.avisador);
+    qunsetenv("TENVORA_BACKUP_USUARIO");
+    ASSERT_TRUE(aceptado);
+    EXPECT_EQ(ini("ServiciosOnline", "PortalClave"), QString());  // no password left in clear
+    EXPECT_EQ(cifrador.descifrarOVacio(columna("SELECT test_titulo3 FROM configuracion")), "Nueva");
+    EXPECT_EQ(cifrador.descifrarOVacio(columna("SELECT test_titulo7 FROM configuracion")), "vieja");  // kept
+    EXPECT_EQ(cifrador.descifrarOVacio(columna("SELECT test_titulo1 FROM configuracion")), "portal.ejemplo.com");
+    EXPECT_EQ(ini("ServiciosOnline", "BackupCA"), "/etc/tenvora/ca.pem");
+    EXPECT_EQ(ini("ServiciosOnline", "BackupUsuario"), QString());  // the variable's value is not stored
+    EXPECT_THROW(ModeloConfiguracion::escribirUno(o.modulo, config, "ServiciosOnline/BackupClave", "x"), ErrorConversion);
 }
 
 }  // namespace

@@ -251,7 +251,9 @@ void TFConfiguracion::construirArbol()
             paginaTexto(PlantillaRecibo::T3PropietarioHonorarios,
                         QStringLiteral("Recibo T3 (Electrónico) - Para Propietario - Honorarios (directo)")));
 
-    entrada(entrada(nullptr, QStringLiteral("Backup")), QStringLiteral("Configuración"), paginaBackup());
+    QTreeWidgetItem *backup = entrada(nullptr, QStringLiteral("Backup"));
+    entrada(backup, QStringLiteral("Configuración"), paginaBackup());
+    entrada(backup, QStringLiteral("Servicios Online"), paginaServiciosOnline());
     QTreeWidgetItem *emails = entrada(nullptr, QStringLiteral("Emails"));
     entrada(emails, QStringLiteral("General"), paginaExterna(PaginaExterna::EmailsGeneral, QStringLiteral("Emails")));
     entrada(emails, QStringLiteral("Emails Generales"),
@@ -984,6 +986,53 @@ QWidget *TFConfiguracion::paginaBackup()
                       2, 0, 1, 2);
     online->setColumnStretch(2, 1);
     cuerpo->addWidget(grupo(QStringLiteral(" Backup Online "), online, p));
+    cuerpo->addStretch();
+    return p;
+}
+
+// The portal's database and the backup server. A setting an environment
+// variable gives is shown and locked; stored passwords are never shown, and
+// an empty password field keeps the stored one.
+QWidget *TFConfiguracion::paginaServiciosOnline()
+{
+    QVBoxLayout *cuerpo = nullptr;
+    QWidget *p = nuevaPagina(QStringLiteral("Servicios Online"), cuerpo);
+    const auto formulario = [this](const std::vector<std::pair<QString, const char *>> &campos) {
+        auto *form = new QFormLayout;
+        for (const auto &[titulo, nombre] : campos) {
+            const QString claveCampo = QStringLiteral("ServiciosOnline/") + QLatin1String(nombre);
+            const AjusteConfiguracion *a = ModeloConfiguracion::ajuste(claveCampo);
+            QLineEdit *caja = texto(claveCampo);
+            if (a->secreto) {
+                caja->setEchoMode(QLineEdit::Password);
+                caja->setPlaceholderText(QStringLiteral("(sin cambios)"));
+            }
+            if (!qEnvironmentVariable(a->variableEntorno.toLatin1().constData()).isEmpty()) {
+                caja->setEnabled(false);
+                caja->setToolTip(QStringLiteral("Fijado por la variable de entorno %1.").arg(a->variableEntorno));
+            }
+            form->addRow(titulo, caja);
+        }
+        return form;
+    };
+    cuerpo->addWidget(grupo(QStringLiteral(" Portal web "),
+                            formulario({{QStringLiteral("Servidor:"), "PortalServidor"},
+                                        {QStringLiteral("Usuario:"), "PortalUsuario"},
+                                        {QStringLiteral("Clave:"), "PortalClave"},
+                                        {QStringLiteral("Base de datos:"), "PortalBase"},
+                                        {QStringLiteral("Dirección web (https://):"), "PortalWeb"},
+                                        {QStringLiteral("Certificado CA adicional:"), "PortalCA"}}),
+                            p));
+    cuerpo->addWidget(grupo(QStringLiteral(" Servidor de backups online "),
+                            formulario({{QStringLiteral("Servidor (host:puerto):"), "BackupServidor"},
+                                        {QStringLiteral("Usuario:"), "BackupUsuario"},
+                                        {QStringLiteral("Clave:"), "BackupClave"},
+                                        {QStringLiteral("Certificado CA adicional:"), "BackupCA"}}),
+                            p));
+    cuerpo->addWidget(explicacion(QStringLiteral("Las conexiones se hacen siempre cifradas y verificando el certificado "
+                                                 "del servidor; un certificado CA adicional sólo hace falta para "
+                                                 "servidores con una autoridad propia."),
+                                  p));
     cuerpo->addStretch();
     return p;
 }

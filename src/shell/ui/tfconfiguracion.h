@@ -125,6 +125,7 @@ private:
     QWidget *paginaT2Configuracion();
     QWidget *paginaT2Disposicion(bool propietario);
     QWidget *paginaBackup();
+    QWidget *paginaServiciosOnline();
     QWidget *paginaExterna(PaginaExterna id, const QString &encabezado);
 
     void recargarCampos();

@@ -82,7 +82,7 @@ TEST_F(TFConfiguracionTest, ArbolYCadaPagina)
                            "Recibo T2 - Preimpreso/Para Inquilino", "Recibo T2 - Preimpreso/Para Propietario - Honorarios",
                            "Impresiones/Recibo T3 - Electrónico", "Recibo T3 - Electrónico/Para Inquilino",
                            "Recibo T3 - Electrónico/Para Inquilino - Especial",
-                           "Recibo T3 - Electrónico/Para Propietario - Honorarios", "Backup", "Backup/Configuración",
+                           "Recibo T3 - Electrónico/Para Propietario - Honorarios", "Backup", "Backup/Configuración", "Backup/Servicios Online",
                            "Emails", "Emails/General", "Emails/Emails Generales", "Emails/Emails de Contrato",
                            "Emails/Emails de Sistema", "Comprobantes Electrónicos"}));
     // A parent shows its first child's page; every entry shows a page.
