@@ -26,15 +26,6 @@ const QStringList &TImpuestos::nombresPorDefecto()
     return nombres;
 }
 
-const QStringList &TImpuestos::nombresPorDefectoDialogo()
-{
-    static const QStringList nombres = {
-        QStringLiteral("ABL"),    QStringLiteral("Agua"), QStringLiteral("Expensas"), QStringLiteral("Luz"),
-        QStringLiteral("Gas"),    QStringLiteral("Telefono"), QStringLiteral("Rentas"), QStringLiteral("Tasa 8"),
-        QStringLiteral("Tasa 9"), QStringLiteral("Tasa 10")};
-    return nombres;
-}
-
 TImpuestos CompletarNombresImpuestos(BaseDatos &db, const QStringList &porDefecto)
 {
     TImpuestos resultado;

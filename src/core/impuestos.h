@@ -22,11 +22,8 @@ struct TImpuestos {
     const QString &impuesto(int n) const { return impuestos.at(static_cast<std::size_t>(n - 1)).nombre; }
     bool impuestoVisible(int n) const { return impuestos.at(static_cast<std::size_t>(n - 1)).visible; }
 
-    // The names the main window falls back on ...
+    // The names every screen falls back on.
     static const QStringList &nombresPorDefecto();
-    // ... and those of the settings dialog, in its own historical order (kind
-    // 3 reads "Expensas" there, "Luz" in the main window).
-    static const QStringList &nombresPorDefectoDialogo();
 };
 
 // Each kind takes its configuracion.impuestoN name when not empty, else the

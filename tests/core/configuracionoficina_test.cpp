@@ -76,9 +76,6 @@ TEST(Impuestos, EmptyNamesTakeTheDefaultsOfWhoeverAsks)
     const std::vector<Caso> casos = {
         {"main window", TImpuestos::nombresPorDefecto(),
          {"Inmobiliario", "Agua", "Luz", "Gas", "Teléfono", "Expensas Comunes", "Rentas", "Tasa 8", "Tasa 9", "Tasa 10"}},
-        {"settings dialog", TImpuestos::nombresPorDefectoDialogo(),
-         {"Inmobiliario", "Agua", "Expensas", "Luz", "Gas", "Expensas Comunes", "Rentas", "Tasa 8", "Tasa 9",
-          "Tasa 10"}},
     };
     for (const Caso &caso : casos) {
         const TImpuestos impuestos = CompletarNombresImpuestos(oficina.db(), caso.porDefecto);
