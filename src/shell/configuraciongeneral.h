@@ -33,7 +33,7 @@ struct AjusteConfiguracion {
     std::function<void(const Fuentes &, const QString &)> escribir;
     bool impuesto = false;  // written only once the tax names were unlocked
     bool secreto = false;   // never loaded nor printed: an empty text keeps the stored one
-    QString variableEntorno;  // when set, it wins over the stored value and the field is not written
+    QString variableEntorno = {};  // when set, it wins over the stored value and the field is not written
 };
 
 // The dialog's fields without the dialog: loaded from the ini and then the

@@ -139,6 +139,13 @@ PestanaContratos::PestanaContratos(SesionPrincipal &sesion, Avisador &avisador, 
 
 PestanaContratos::~PestanaContratos() = default;
 
+void PestanaContratos::recargarColores()
+{
+    m_modelo->leerColores(m_sesion.config);
+    delete m_menu;
+    crearMenu();
+}
+
 QWidget *PestanaContratos::crearFiltros()
 {
     m_filtros = new QWidget(this);

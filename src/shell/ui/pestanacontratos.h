@@ -46,6 +46,8 @@ public:
 
     // "Iniciar Busqueda": reads the contracts again and applies the filters.
     void iniciarBusqueda();
+    // The highlight colours as the settings now say, in the rows and the menu.
+    void recargarColores();
     // Applies the filters to the rows already read.
     void aplicarFiltros();
     FiltroContratos filtro() const;

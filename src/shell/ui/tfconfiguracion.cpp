@@ -274,8 +274,10 @@ QWidget *TFConfiguracion::pagina(const QString &camino) const
 
 void TFConfiguracion::mostrar(const QString &camino)
 {
-    if (QWidget *p = pagina(camino))
-        m_paginas->setCurrentWidget(p);
+    QWidget *p = pagina(camino);
+    for (QTreeWidgetItemIterator it(m_arbol); p && *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).value<QWidget *>() == p)
+            m_arbol->setCurrentItem(*it);
 }
 
 QWidget *TFConfiguracion::campo(const QString &claveCampo) const

@@ -768,7 +768,7 @@ void TFPrincipal::configuracionGeneral()
     actualizarMenuImpuestos();
     mostrarNombreOficina();
     if (auto *contratos = findChild<PestanaContratos *>())
-        contratos->iniciarBusqueda();
+        contratos->recargarColores();
 }
 
 void TFPrincipal::cambiarClave()
