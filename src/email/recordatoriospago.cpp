@@ -44,14 +44,17 @@ std::vector<FilaMes> leerFilas(BaseDatos &db, const QString &tabla, const QStrin
         QStringLiteral("SELECT t.id, t.idcontrato, t.mes_pago, t.fecha_vencimiento_liquidacion, t.monto_alquiler, "
                        "t.monto_pagado, c.moneda_simbolo, c.idinquilino, c.codigo_interno, c.fecha_vencimiento, "
                        "c.fecha_resicion, i.calle, i.numero, i.piso, i.depto, inq.apellido, inq.nombre, inq.email, "
-                       "pro.apellido, pro.nombre FROM %1 t JOIN contratos c ON c.id = t.idcontrato "
+                       "pro.apellido, pro.nombre, l.id FROM %1 t JOIN contratos c ON c.id = t.idcontrato "
                        "JOIN inmuebles i ON i.id = c.idinmueble JOIN personas inq ON inq.id = c.idinquilino "
-                       "JOIN personas pro ON pro.id = i.idpropietario ORDER BY t.idcontrato, t.mes_pago, t.id")
+                       "JOIN personas pro ON pro.id = i.idpropietario "
+                       // A projected month has no row of its own in liquidaciones.
+                       "LEFT JOIN liquidaciones l ON l.id = t.id AND l.idcontrato = t.idcontrato AND "
+                       "l.mes_pago = t.mes_pago ORDER BY t.idcontrato, t.mes_pago, t.id")
             .arg(identificadorSeguro(tabla)),
         {}, [&filas, &hoy](const QSqlQuery &q) {
             FilaMes f;
             CandidatoRecordatorio &c = f.candidato;
-            c.idliquidacion = q.value(0).toLongLong();
+            c.idliquidacion = q.value(20).toLongLong();
             c.idcontrato = q.value(1).toLongLong();
             c.mesPago = q.value(2).toString();
             f.fechaVencimiento = q.value(3).toString();
