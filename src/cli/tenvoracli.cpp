@@ -101,6 +101,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosIndices(*this);
     registrarComandosBackup(*this);
     registrarComandosFacturacion(*this);
+    registrarComandosEmail(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)
