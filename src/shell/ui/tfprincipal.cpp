@@ -19,6 +19,9 @@
 #include "indexation/ui/tfindexacionprecios.h"
 #include "records/alarmasfincontrato.h"
 #include "records/tareascontrato.h"
+#include "email/ui/tfemailscontrato.h"
+#include "email/ui/tfenviarmailsmasivos.h"
+#include "email/ui/tfenvioemail.h"
 #include "records/ui/reportedeudorestasa.h"
 #include "records/ui/selectoresreporte.h"
 #include "records/ui/tfcontrato.h"
@@ -404,8 +407,15 @@ void TFPrincipal::crearMenus()
     pendiente(utilidades, QStringLiteral("Historial Acciones / Auditoría"));
     utilidades->addSeparator();
     crearMenuEnvioEmails(utilidades->addMenu(QStringLiteral("Envío de Emails")));
-    m_emailsMasivos = pendiente(utilidades, QStringLiteral("Emails Masivos"));
-    pendiente(utilidades, QStringLiteral("Emails Enviados"));
+    m_emailsMasivos = utilidades->addAction(QStringLiteral("Emails Masivos"));
+    ConectarAccion(m_emailsMasivos, &QAction::triggered, this, *m_avisador, [this] {
+        TFEnviarMailsMasivos ventana(m_sesion.modulo(), this, opcionesEmail());
+        ejecutarDialogo(ventana);
+    });
+    ConectarAccion(utilidades->addAction(QStringLiteral("Emails Enviados")), &QAction::triggered, this, *m_avisador, [this] {
+        TFEmailsContrato ventana(m_sesion.modulo().db(), 0, {}, this, m_opciones.ejecutarDialogo);
+        ejecutarDialogo(ventana);
+    });
     utilidades->addSeparator();
     pendiente(utilidades, QStringLiteral("Comprobantes Electrónicos"));
     QMenu *indices = utilidades->addMenu(QStringLiteral("Índices / Indexación"));
@@ -434,15 +444,30 @@ void TFPrincipal::crearMenus()
 
 void TFPrincipal::crearMenuEnvioEmails(QMenu *menu)
 {
-    // One entry per general template, then a blank message; they open the
-    // e-mail screen, which is not part of this version yet.
+    // One entry per general template, then a blank message.
+    const auto entrada = [this, menu](const QString &titulo, const QString &asunto, const QString &texto) {
+        ConectarAccion(menu->addAction(titulo), &QAction::triggered, this, *m_avisador, [this, asunto, texto] {
+            ModeloEnvioEmail modelo;
+            modelo.asunto = asunto;
+            modelo.cuerpo = texto;
+            TFEnvioEmail::abrir(m_sesion.modulo(), modelo, this, opcionesEmail());
+        });
+    };
     try {
         for (const SesionPrincipal::PlantillaEmail &plantilla : m_sesion.plantillasEmailGenerales())
-            pendiente(menu, textoMenu(plantilla.asunto));
+            entrada(textoMenu(plantilla.asunto), plantilla.asunto, plantilla.texto);
     } catch (const ErrorSql &) {
         // An office without templates still gets "Otro...".
     }
-    pendiente(menu, QStringLiteral("Otro..."));
+    entrada(QStringLiteral("Otro..."), {}, {});
+}
+
+OpcionesVentanasEmail TFPrincipal::opcionesEmail()
+{
+    OpcionesVentanasEmail opciones;
+    opciones.avisador = m_avisador;
+    opciones.ejecutar = m_opciones.ejecutarDialogo;
+    return opciones;
 }
 
 void TFPrincipal::crearMenuOculto()
@@ -485,11 +510,8 @@ void TFPrincipal::refrescarOpcionesSistema()
 
 void TFPrincipal::refrescarMenuSistema()
 {
-    // Mass e-mail follows its switch once its screen is part of the
-    // program; until then it stays off.
-    constexpr bool emailsMasivosDisponibles = false;
     if (m_emailsMasivos)
-        m_emailsMasivos->setEnabled(emailsMasivosDisponibles && m_sesion.emailsMasivosHabilitado());
+        m_emailsMasivos->setEnabled(m_sesion.emailsMasivosHabilitado());
     for (QAction *indice : {m_consultarIndices, m_verAplicarIndices})
         if (indice)
             indice->setEnabled(m_sesion.indicesHabilitados());

@@ -2,6 +2,7 @@
 
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/modaltemp.h"
+#include "email/ui/opcionesventanasemail.h"
 #include "indexation/ui/pantallasindices.h"
 #include "shell/chequeosdiferidos.h"
 #include "shell/sesionprincipal.h"
@@ -82,6 +83,7 @@ private:
     void crearMenus();
     void crearMenuOculto();
     void crearMenuEnvioEmails(QMenu *menu);
+    OpcionesVentanasEmail opcionesEmail();
     void registrarChequeos();
     void primeraMuestra();
     void ejecutarChequeosDiferidos();

@@ -1,6 +1,7 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/reloj.h"
+#include "email/modeloenvioemail.h"
 #include "settlements/ui/pestanamovimientos.h"
 #include "shell/oficinashell.h"
 #include "support/datos/datosprueba.h"
@@ -141,9 +142,10 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     EXPECT_EQ(entradas(submenu(utilidades->actions(), "Índices / Indexación")),
               (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices", "Importar Índices"}));
 
-    // Entries whose screens are not in this version are there but off.
+    // Mass e-mail follows its switch (off in a new office); entries whose
+    // screens are not in this version are there but off.
     EXPECT_FALSE(accion(utilidades, "Emails Masivos")->isEnabled());
-    EXPECT_FALSE(accion(emails, "Otro...")->isEnabled());
+    EXPECT_TRUE(accion(emails, "Otro...")->isEnabled());
     EXPECT_FALSE(accion(submenu(barra, " Archivo "), "Configuracion General")->isEnabled());
     EXPECT_TRUE(accion(submenu(barra, " Archivo "), "Salir")->isEnabled());
     EXPECT_TRUE(accion(submenu(barra, " Ayuda "), "Acerca De")->isEnabled());
@@ -400,6 +402,9 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Utilidades > Backup > Realizar Backup", {"Backup - Resguardo de datos"}, {}},
         {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
         {"Utilidades > Índices / Indexación > Importar Índices", {"Importar Índices"}, {}},
+        // Without a sender the composer says how to configure one instead of opening.
+        {"Utilidades > Envío de Emails > Otro...", {}, ModeloEnvioEmail::kSinRemitente},
+        {"Utilidades > Emails Enviados", {"Emails Enviados"}, {}},
         {"Ayuda > Introducción al Tenvora", {"Introducción al Tenvora"}, {}},
         {"Ayuda > Preguntas Frecuentes",
          {},
