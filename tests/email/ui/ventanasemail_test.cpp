@@ -1,0 +1,211 @@
+#include "email/oficinacorreo.h"
+#include "email/registroemails.h"
+#include "email/ui/tfemail.h"
+#include "email/ui/tfemailpersona.h"
+#include "email/ui/tfemailscontrato.h"
+#include "email/ui/tfenviarmailsmasivos.h"
+#include "email/ui/tfenvioemail.h"
+#include "email/ui/tfenvioemailpopup.h"
+#include "support/avisadorgrabador.h"
+#include "support/red/servidorescorreo.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace tenvora {
+namespace {
+
+using prueba::AvisadorGrabador;
+using prueba::OficinaCorreo;
+using prueba::ServidorMailerPrueba;
+
+// Where a test leaves the picture of a window, to look at it.
+void guardarImagen(QWidget &ventana, const char *nombre)
+{
+    const QString carpeta = qEnvironmentVariable("TENVORA_CAPTURAS");
+    if (carpeta.isEmpty())
+        return;
+    ventana.show();
+    ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
+}
+
+class VentanasEmailTest : public ::testing::Test {
+protected:
+    OpcionesVentanasEmail opciones()
+    {
+        OpcionesVentanasEmail o;
+        o.avisador = &avisos;
+        o.ajustes = oficina.mailer(servidor.direccion(), servidor.ca());
+        o.ejecutar = [this](QDialog &d) { return responder ? responder(d) : int(QDialog::Rejected); };
+        return o;
+    }
+    // The progress window waits for the server's answer, then "Cerrar".
+    int esperarYCerrar(QDialog &d)
+    {
+        auto *progreso = qobject_cast<TFEnvioEmailPopUp *>(&d);
+        if (!progreso)
+            return int(QDialog::Rejected);
+        EXPECT_TRUE(progreso->esperarRespuesta(20000));
+        respuestas << progreso->respuesta()->toPlainText() << progreso->etiqueta()->text();
+        return int(QDialog::Accepted);
+    }
+
+    OficinaCorreo oficina;
+    ServidorMailerPrueba servidor;
+    AvisadorGrabador avisos;
+    std::function<int(QDialog &)> responder;
+    QStringList respuestas;
+};
+
+TEST_F(VentanasEmailTest, ElComposerEnviaMuestraLaRespuestaYRegistra)
+{
+    servidor.responder("<html><body><h1>Envio - OK</h1><script>alert(1)</script></body></html>");
+    ModeloEnvioEmail modelo;
+    modelo.para = QStringLiteral("ana@prueba.com");
+    modelo.asunto = QStringLiteral("Aviso");
+    modelo.cuerpo = QStringLiteral("Línea 1\r\nLínea 2");
+    TFEnvioEmail ventana(oficina.modulo, modelo, nullptr, opciones());
+    EXPECT_EQ(ventana.cuerpo()->toPlainText(), QStringLiteral("Línea 1\nLínea 2"));
+    guardarImagen(ventana, "composer.png");
+    responder = [this](QDialog &d) { return esperarYCerrar(d); };
+    ventana.botonEnviar()->click();
+    EXPECT_EQ(respuestas, (QStringList{"Envio - OK", "Proceso terminado!"}));
+    EXPECT_EQ(ventana.result(), int(QDialog::Accepted));
+    const std::vector<EmailEnviado> enviados = TodosLosEmailsEnviados(oficina.db());
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].texto, QStringLiteral("Línea 1\nLínea 2"));
+}
+
+TEST_F(VentanasEmailTest, CerrarAntesDeLaRespuestaCuentaComoNoEnviado)
+{
+    servidor.responder("Envio - OK", 1500);
+    ModeloEnvioEmail modelo;
+    modelo.para = QStringLiteral("ana@prueba.com");
+    modelo.asunto = QStringLiteral("Aviso");
+    modelo.cuerpo = QStringLiteral("Texto");
+    TFEnvioEmail ventana(oficina.modulo, modelo, nullptr, opciones());
+    QPointer<TFEnvioEmailPopUp> progreso;
+    responder = [&](QDialog &d) {
+        progreso = qobject_cast<TFEnvioEmailPopUp *>(&d);
+        guardarImagen(d, "progreso.png");
+        return int(QDialog::Accepted);  // "Cerrar" at once
+    };
+    ventana.botonEnviar()->click();
+    EXPECT_EQ(ventana.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(TodosLosEmailsEnviados(oficina.db()).empty());
+    // The request still reaches the server; its late answer changes nothing.
+    for (int i = 0; i < 150 && servidor.pedidos().empty(); ++i)
+        QThread::msleep(20);
+    QThread::msleep(1800);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(TodosLosEmailsEnviados(oficina.db()).empty());
+}
+
+TEST_F(VentanasEmailTest, ElElegidoSeSumaALosDestinatarios)
+{
+    oficina.contratoDe(QStringLiteral("Gómez"), QStringLiteral("ana@prueba.com"), QStringLiteral("1"));
+    ModeloEnvioEmail modelo;
+    modelo.para = QStringLiteral("yo@prueba.com;");
+    TFEnvioEmail ventana(oficina.modulo, modelo, nullptr, opciones());
+    responder = [](QDialog &d) {
+        auto *picker = qobject_cast<TFEmailPersona *>(&d);
+        EXPECT_NE(picker, nullptr);
+        picker->tipo()->setCurrentIndex(3);  // "Inquilinos Activos"
+        EXPECT_EQ(picker->lista()->topLevelItemCount(), 1);
+        picker->marcarTodos(true);
+        return int(QDialog::Accepted);
+    };
+    ventana.botonDestinatarios()->click();
+    EXPECT_EQ(ventana.para()->text(), QStringLiteral("yo@prueba.com;ana@prueba.com"));
+}
+
+TEST_F(VentanasEmailTest, ElMasivoMarcaConfirmaEnviaYRegistra)
+{
+    oficina.contratoDe(QStringLiteral("Gómez"), QStringLiteral("ana@prueba.com"), QStringLiteral("1"));
+    oficina.contratoDe(QStringLiteral("Paz"), QStringLiteral("sin-arroba"), QStringLiteral("2"));
+    TFEnviarMailsMasivos ventana(oficina.modulo, nullptr, opciones());
+    const EmailSistema proximo = EmailSistema::RecordatorioPago;
+    EXPECT_EQ(ventana.lista(proximo)->topLevelItemCount(), 2);
+    EXPECT_EQ(ventana.pestanas()->tabText(0), QStringLiteral("Para Inquilinos / Recordatorio de Próximo Vencimiento  (2)  "));
+    EXPECT_EQ(ventana.seleccionados(proximo)->text(), QStringLiteral("0 / 2"));
+    EXPECT_FALSE(ventana.nota(proximo)->isHidden());
+    EXPECT_EQ(ventana.lista(proximo)->topLevelItem(1)->foreground(1).color(), QColor(Qt::gray));
+
+    ventana.enviar();
+    EXPECT_EQ(avisos.textos().last(), QStringLiteral("No hay registros seleccionados para procesar."));
+
+    ventana.lista(proximo)->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(ventana.seleccionados(proximo)->text(), QStringLiteral("1 / 2"));
+    ventana.marcarConEmail(proximo);
+    EXPECT_EQ(ventana.lista(proximo)->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(ventana.lista(proximo)->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    guardarImagen(ventana, "masivo.png");
+
+    avisos.respuestas = {true};
+    responder = [this](QDialog &d) { return esperarYCerrar(d); };
+    ventana.enviar();
+    EXPECT_EQ(avisos.avisos.back().texto, QStringLiteral("Se seleccionaron: \r\nPor vencimiento próximo: 1 emails.\r\n\r\n"
+                                                         "Confirma el envío de estos correos?"));
+    EXPECT_EQ(ventana.result(), int(QDialog::Accepted));
+    ASSERT_EQ(servidor.pedidos().size(), 1u);
+    EXPECT_EQ(servidor.pedidos()[0].ruta, QStringLiteral("/mailer-tenvora-2019-v2.php"));
+    EXPECT_EQ(oficina.contar(QStringLiteral("SELECT COUNT(*) FROM emails_envio_sistema")), 1);
+}
+
+TEST_F(VentanasEmailTest, MailDePruebaNoRegistraYCancelarLoDice)
+{
+    TFEnviarMailsMasivos ventana(oficina.modulo, nullptr, [this] {
+        OpcionesVentanasEmail o = opciones();
+        o.pedirTexto = [](const QString &, const QString &) { return std::optional<QString>(); };
+        return o;
+    }());
+    ventana.mailDePrueba();
+    EXPECT_EQ(avisos.textos().last(), QStringLiteral("Acción cancelada"));
+    EXPECT_TRUE(servidor.pedidos().empty());
+}
+
+TEST_F(VentanasEmailTest, HistorialYEditorDePlantillas)
+{
+    const qint64 contrato = oficina.contratoDe(QStringLiteral("Gómez"), QStringLiteral("ana@prueba.com"), QStringLiteral("1"));
+    InsertarNuevoMail(oficina.db(), contrato, QStringLiteral("ana@prueba.com"), QStringLiteral("Viejo"), QStringLiteral("a"),
+                      QStringLiteral("20240401"), QStringLiteral("100000"));
+    InsertarNuevoMail(oficina.db(), contrato, QStringLiteral("ana@prueba.com"), QStringLiteral("Nuevo"),
+                      QStringLiteral("Cuerpo\r\nsegundo"), QStringLiteral("20240402"), QStringLiteral("110000"));
+    QStringList vistos;
+    TFEmailsContrato historial(oficina.db(), contrato, QStringLiteral("Contrato: 1"), nullptr, [&](QDialog &d) {
+        vistos << d.windowTitle() << static_cast<TFVisualizarEnvioMail &>(d).cuerpo()->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_EQ(historial.lista()->topLevelItemCount(), 2);
+    EXPECT_EQ(historial.lista()->topLevelItem(0)->text(2), QStringLiteral("Nuevo"));
+    historial.verMensaje(0);
+    EXPECT_EQ(vistos, (QStringList{"Mensaje Enviado", "Cuerpo\nsegundo"}));
+
+    TFEmail sistema(oficina.db(), ObtenerEmailPorIdEmailSistema(oficina.db(), EmailSistema::PagoVencido));
+    EXPECT_FALSE(sistema.para()->isEnabled());
+    EXPECT_FALSE(sistema.variables()->isHidden());
+    guardarImagen(sistema, "plantilla.png");
+    TFEmail general(oficina.db(), TEmail{0, 0, kAmbitoGeneral, {}, {}, {}});
+    EXPECT_TRUE(general.para()->isHidden());
+    general.asunto()->setText(QStringLiteral("  Feliz año  "));
+    general.texto()->setPlainText(QStringLiteral("Saludos\ncordiales\n"));
+    general.aceptar();
+    const TEmail guardado = ObtenerEmailPorId(oficina.db(), general.email().id);
+    EXPECT_EQ(guardado.asunto, QStringLiteral("Feliz año"));
+    EXPECT_EQ(guardado.texto, QStringLiteral("Saludos\r\ncordiales"));
+    EXPECT_EQ(guardado.para, QString());
+}
+
+}  // namespace
+}  // namespace tenvora
