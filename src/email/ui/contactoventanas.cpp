@@ -23,7 +23,7 @@ void AbrirWhatsApp(const QString &telefono, Avisador &avisador, const AbrirUrl &
 }
 
 void EnviarEmailContrato(TDModule1 &modulo, qint64 idcontrato, bool paraInquilino, const TEmail *plantilla,
-                         QWidget *padre, const OpcionesVentanasEmail &opciones)
+                         QWidget *padre, const OpcionesVentanasEmail &opciones, const QStringList &adjuntos)
 {
     const DatosEmailContrato datos = DatosEmailContrato::cargar(modulo.db(), idcontrato);
     ModeloEnvioEmail modelo;
@@ -40,6 +40,7 @@ void EnviarEmailContrato(TDModule1 &modulo, qint64 idcontrato, bool paraInquilin
         modelo.cuerpo = ReemplazarVariablesEmailContrato(plantilla->texto, datos);
     }
     modelo.idcontrato = idcontrato;
+    modelo.adjuntos = adjuntos;
     TFEnvioEmail::abrir(modulo, modelo, padre, opciones);
 }
 

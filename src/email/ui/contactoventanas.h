@@ -28,8 +28,9 @@ void AbrirWhatsApp(const QString &telefono, Avisador &avisador, const AbrirUrl &
 // with the contract's variables filled in; the contract is kept for the log.
 void LlenarMenuEmailsContrato(QMenu *menu, bool paraInquilino, TDModule1 &modulo, qint64 idcontrato, QWidget *padre,
                               const OpcionesVentanasEmail &opciones);
-// The same for one template (null: "Otro...").
+// The same for one template (null: "Otro..."), carrying files (a receipt's
+// PDF) when the transport takes them.
 void EnviarEmailContrato(TDModule1 &modulo, qint64 idcontrato, bool paraInquilino, const TEmail *plantilla,
-                         QWidget *padre, const OpcionesVentanasEmail &opciones);
+                         QWidget *padre, const OpcionesVentanasEmail &opciones, const QStringList &adjuntos = {});
 
 }  // namespace tenvora

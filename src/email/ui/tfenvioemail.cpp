@@ -25,6 +25,9 @@ TFEnvioEmail::TFEnvioEmail(TDModule1 &modulo, ModeloEnvioEmail modelo, QWidget *
         m_avisadorPropio = std::make_unique<AvisadorVentanas>(this);
     m_avisador = m_opciones.avisador ? m_opciones.avisador : m_avisadorPropio.get();
     setWindowTitle(ModeloEnvioEmail::kTitulo);
+    // Only the office's own mail server carries files.
+    if (m_ajustes.transporte != AjustesEmail::Transporte::Smtp)
+        m_modelo.adjuntos.clear();
 
     m_para = new QLineEdit(m_modelo.para, this);
     m_destinatarios = new QPushButton(QStringLiteral("..."), this);

@@ -398,7 +398,21 @@ QWidget *TFDetalleContrato::construirSolapaRecibos()
     l->addWidget(m_recibos, 1);
     auto *comprobantes = new QPushButton(QStringLiteral("Ver Comprobantes Electrónicos"), solapa);
     comprobantes->setEnabled(false);  // the voucher list comes with electronic invoicing
-    l->addWidget(comprobantes, 0, Qt::AlignLeft);
+    auto *email = new QPushButton(QStringLiteral("Enviar por Email"), solapa);
+    ConectarAccion(email, &QPushButton::clicked, this, *m_avisador, [this] {
+        const QString pdf = m_recibos->rutaSeleccionada();
+        if (pdf.isEmpty()) {
+            m_avisador->informar(QStringLiteral("Seleccione el recibo a enviar."));
+            return;
+        }
+        EnviarEmailContrato(m_modulo, m_idcontrato, m_recibos->paraMostrado() == ModeloRecibosEmitidos::Inquilino, nullptr,
+                            this, opcionesEmail(), {pdf});
+    });
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(comprobantes);
+    botones->addWidget(email);
+    botones->addStretch(1);
+    l->addLayout(botones);
     return solapa;
 }
 

@@ -112,6 +112,21 @@ TEST_F(VentanasEmailTest, CerrarAntesDeLaRespuestaCuentaComoNoEnviado)
     EXPECT_TRUE(TodosLosEmailsEnviados(oficina.db()).empty());
 }
 
+TEST_F(VentanasEmailTest, ElAdjuntoViajaSoloPorSmtp)
+{
+    ModeloEnvioEmail modelo;
+    modelo.adjuntos << oficina.ruta(QStringLiteral("recibo.pdf"));
+    TFEnvioEmail porMailer(oficina.modulo, modelo, nullptr, opciones());
+    EXPECT_TRUE(porMailer.adjuntos()->isHidden());
+    EXPECT_TRUE(porMailer.modelo().adjuntos.isEmpty());
+    OpcionesVentanasEmail smtp = opciones();
+    smtp.ajustes = oficina.smtp(QStringLiteral("smtps://127.0.0.1:1"), {}, {}, {});
+    TFEnvioEmail porSmtp(oficina.modulo, modelo, nullptr, smtp);
+    EXPECT_FALSE(porSmtp.adjuntos()->isHidden());
+    EXPECT_EQ(porSmtp.adjuntos()->text(), QStringLiteral("Adjuntos: recibo.pdf"));
+    EXPECT_EQ(porSmtp.modelo().adjuntos, modelo.adjuntos);
+}
+
 TEST_F(VentanasEmailTest, ElElegidoSeSumaALosDestinatarios)
 {
     oficina.contratoDe(QStringLiteral("Gómez"), QStringLiteral("ana@prueba.com"), QStringLiteral("1"));
