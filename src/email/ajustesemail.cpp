@@ -4,6 +4,7 @@
 #include "core/cifrador.h"
 #include "core/configuracionlocal.h"
 #include "core/oficina.h"
+#include "core/textos.h"
 #include "email/transportemailer.h"
 #include "email/transportesmtp.h"
 
@@ -72,6 +73,20 @@ bool AjustesEmail::guardar(const ArchivoIni &ini) const
            && email("MailerCA", mailerCA) && email("SmtpUrl", smtpUrl) && email("SmtpUsuario", smtpUsuario)
            && ini.escribirTexto(kSeccion, QStringLiteral("SmtpClave"), cifrador.cifrar(smtpClave))
            && email("SmtpCA", smtpCA);
+}
+
+QString AjustesEmail::validar() const
+{
+    if (!deEmail.isEmpty() && !EsEmailValido(deEmail))
+        return QStringLiteral("El email remitente \"%1\" no es válido.").arg(deEmail);
+    if (!mailerUrl.isEmpty() && !mailerUrl.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return QStringLiteral("La dirección del servicio de envío debe empezar con https://.");
+    if (!smtpUrl.isEmpty() && !smtpUrl.startsWith(QLatin1String("smtps://"), Qt::CaseInsensitive)
+        && !smtpUrl.startsWith(QLatin1String("smtp://"), Qt::CaseInsensitive))
+        return QStringLiteral("La dirección del servidor de correo debe ser smtps://servidor:465 o smtp://servidor:587.");
+    if (transporte == Transporte::Smtp && smtpUrl.isEmpty())
+        return QStringLiteral("Para enviar por SMTP indique el servidor de correo saliente.");
+    return {};
 }
 
 QString AjustesEmail::nombreTransporte(Transporte t)

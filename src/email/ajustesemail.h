@@ -42,6 +42,8 @@ struct AjustesEmail {
     // What the settings page edits, written back to the ini file (the
     // password enciphered). The environment still wins on the next read.
     bool guardar(const ArchivoIni &ini) const;
+    // Why the values cannot be stored as they are; empty when they can.
+    QString validar() const;
 
     static QString nombreTransporte(Transporte t);
 

@@ -74,10 +74,9 @@ ResultadoEnvio TFEnvioEmailPopUp::resultado() const
 bool TFEnvioEmailPopUp::esperarRespuesta(int ms)
 {
     QDeadlineTimer limite(ms);
-    while (!terminado() && !limite.hasExpired())
+    while (!m_respuestaMostrada && !limite.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-    return terminado();
+    return m_respuestaMostrada;
 }
 
 void TFEnvioEmailPopUp::mostrarRespuesta()
@@ -91,6 +90,7 @@ void TFEnvioEmailPopUp::mostrarRespuesta()
         m_etiqueta->setText(QStringLiteral("Proceso terminado!"));
     else
         m_etiqueta->setText(QStringLiteral("El envío no se pudo confirmar."));
+    m_respuestaMostrada = true;
 }
 
 ResultadoEnvio TFEnvioEmailPopUp::enviar(Envio envio, QWidget *padre, const EjecutarDialogo &ejecutar)

@@ -32,7 +32,7 @@ public:
     bool terminado() const;
     // What counts now: the answer when it came, else "not sent".
     ResultadoEnvio resultado() const;
-    // Tests: lets the answer arrive (true when it did within ms).
+    // Tests: lets the answer arrive and be shown (true when it was within ms).
     bool esperarRespuesta(int ms);
 
     QLabel *etiqueta() const { return m_etiqueta; }
@@ -44,6 +44,7 @@ private:
     void mostrarRespuesta();
 
     std::shared_ptr<Estado> m_estado;
+    bool m_respuestaMostrada = false;
     QLabel *m_etiqueta = nullptr;
     QPlainTextEdit *m_respuesta = nullptr;
     QPushButton *m_cerrar = nullptr;

@@ -1,5 +1,7 @@
 #include "email/oficinacorreo.h"
 #include "email/registroemails.h"
+#include "core/archivoini.h"
+#include "email/ui/panelajustesemail.h"
 #include "email/ui/tfemail.h"
 #include "email/ui/tfemailpersona.h"
 #include "email/ui/tfemailscontrato.h"
@@ -220,6 +222,33 @@ TEST_F(VentanasEmailTest, HistorialYEditorDePlantillas)
     EXPECT_EQ(guardado.asunto, QStringLiteral("Feliz año"));
     EXPECT_EQ(guardado.texto, QStringLiteral("Saludos\r\ncordiales"));
     EXPECT_EQ(guardado.para, QString());
+}
+
+TEST_F(VentanasEmailTest, LosAjustesSeValidanYGuardanConLaClaveCifrada)
+{
+    const ArchivoIni ini(oficina.ruta(QStringLiteral("tenvora.ini")));
+    TFAjustesEmail ventana(ini, avisos);
+    PanelAjustesEmail *panel = ventana.panel();
+    panel->nombre()->setText(QStringLiteral("Inmobiliaria Sur"));
+    panel->email()->setText(QStringLiteral("no es un email"));
+    ventana.aceptar();
+    EXPECT_EQ(avisos.textos().last(), QStringLiteral("El email remitente \"no es un email\" no es válido."));
+    EXPECT_TRUE(ini.leerTexto(QStringLiteral("Misc"), QStringLiteral("EmailsDeNombre")).isEmpty());
+
+    panel->email()->setText(QStringLiteral("sur@prueba.com.ar"));
+    panel->transporte()->setCurrentIndex(1);
+    panel->smtpClave()->setText(QStringLiteral("secreta"));
+    ventana.aceptar();
+    EXPECT_EQ(avisos.textos().last(), QStringLiteral("Para enviar por SMTP indique el servidor de correo saliente."));
+    guardarImagen(ventana, "ajustes.png");
+    panel->smtpUrl()->setText(QStringLiteral("smtps://correo.sur.com.ar:465"));
+    ventana.aceptar();
+    EXPECT_EQ(ventana.result(), int(QDialog::Accepted));
+    const AjustesEmail leidos = AjustesEmail::leer(ini);
+    EXPECT_EQ(leidos.deEmail, QStringLiteral("sur@prueba.com.ar"));
+    EXPECT_EQ(leidos.smtpUrl, QStringLiteral("smtps://correo.sur.com.ar:465"));
+    EXPECT_EQ(leidos.smtpClave, QStringLiteral("secreta"));
+    EXPECT_FALSE(ini.leerTexto(QStringLiteral("Email"), QStringLiteral("SmtpClave")).contains(QStringLiteral("secreta")));
 }
 
 }  // namespace
