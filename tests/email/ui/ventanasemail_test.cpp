@@ -1,4 +1,5 @@
 #include "email/oficinacorreo.h"
+#include "records/ui/capturas.h"
 #include "email/registroemails.h"
 #include "core/archivoini.h"
 #include "email/ui/panelajustesemail.h"
@@ -31,16 +32,6 @@ namespace {
 using prueba::AvisadorGrabador;
 using prueba::OficinaCorreo;
 using prueba::ServidorMailerPrueba;
-
-// Where a test leaves the picture of a window, to look at it.
-void guardarImagen(QWidget &ventana, const char *nombre)
-{
-    const QString carpeta = qEnvironmentVariable("TENVORA_CAPTURAS");
-    if (carpeta.isEmpty())
-        return;
-    ventana.show();
-    ventana.grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre)));
-}
 
 class VentanasEmailTest : public ::testing::Test {
 protected:
@@ -79,7 +70,7 @@ TEST_F(VentanasEmailTest, ElComposerEnviaMuestraLaRespuestaYRegistra)
     modelo.cuerpo = QStringLiteral("Línea 1\r\nLínea 2");
     TFEnvioEmail ventana(oficina.modulo, modelo, nullptr, opciones());
     EXPECT_EQ(ventana.cuerpo()->toPlainText(), QStringLiteral("Línea 1\nLínea 2"));
-    guardarImagen(ventana, "composer.png");
+    prueba::capturar(ventana, QStringLiteral("composer"));
     responder = [this](QDialog &d) { return esperarYCerrar(d); };
     ventana.botonEnviar()->click();
     EXPECT_EQ(respuestas, (QStringList{"Envio - OK", "Proceso terminado!"}));
@@ -100,7 +91,7 @@ TEST_F(VentanasEmailTest, CerrarAntesDeLaRespuestaCuentaComoNoEnviado)
     QPointer<TFEnvioEmailPopUp> progreso;
     responder = [&](QDialog &d) {
         progreso = qobject_cast<TFEnvioEmailPopUp *>(&d);
-        guardarImagen(d, "progreso.png");
+        prueba::capturar(d, QStringLiteral("progreso"));
         return int(QDialog::Accepted);  // "Cerrar" at once
     };
     ventana.botonEnviar()->click();
@@ -167,7 +158,7 @@ TEST_F(VentanasEmailTest, ElMasivoMarcaConfirmaEnviaYRegistra)
     ventana.marcarConEmail(proximo);
     EXPECT_EQ(ventana.lista(proximo)->topLevelItem(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(ventana.lista(proximo)->topLevelItem(1)->checkState(0), Qt::Unchecked);
-    guardarImagen(ventana, "masivo.png");
+    prueba::capturar(ventana, QStringLiteral("masivo"));
 
     avisos.respuestas = {true};
     responder = [this](QDialog &d) { return esperarYCerrar(d); };
@@ -212,7 +203,7 @@ TEST_F(VentanasEmailTest, HistorialYEditorDePlantillas)
     TFEmail sistema(oficina.db(), ObtenerEmailPorIdEmailSistema(oficina.db(), EmailSistema::PagoVencido));
     EXPECT_FALSE(sistema.para()->isEnabled());
     EXPECT_FALSE(sistema.variables()->isHidden());
-    guardarImagen(sistema, "plantilla.png");
+    prueba::capturar(sistema, QStringLiteral("plantilla"));
     TFEmail general(oficina.db(), TEmail{0, 0, kAmbitoGeneral, {}, {}, {}});
     EXPECT_TRUE(general.para()->isHidden());
     general.asunto()->setText(QStringLiteral("  Feliz año  "));
@@ -240,7 +231,7 @@ TEST_F(VentanasEmailTest, LosAjustesSeValidanYGuardanConLaClaveCifrada)
     panel->smtpClave()->setText(QStringLiteral("secreta"));
     ventana.aceptar();
     EXPECT_EQ(avisos.textos().last(), QStringLiteral("Para enviar por SMTP indique el servidor de correo saliente."));
-    guardarImagen(ventana, "ajustes.png");
+    prueba::capturar(ventana, QStringLiteral("ajustes"));
     panel->smtpUrl()->setText(QStringLiteral("smtps://correo.sur.com.ar:465"));
     ventana.aceptar();
     EXPECT_EQ(ventana.result(), int(QDialog::Accepted));
