@@ -1,7 +1,8 @@
 // Payment reminders on the synthetic office (5,000 contracts, five years of
 // settlements). Target: "Enviar Mail Masivo" ready under 2 s, its two lists
-// no more than five times one grouped scan of the three months they project
-// ("veces"); the mailer's form of 1,000 reminders under 50 ms.
+// no more than ten times one grouped scan of the three months they project
+// ("veces": the projection of those months is most of it); the mailer's form
+// of 1,000 reminders under 50 ms.
 //
 //   bench_recordatorios [--oficina-sintetica <carpeta con tenvora.db>]
 #include "oficinasintetica.h"

@@ -144,7 +144,10 @@ RecordatoriosPago RecordatoriosPago::buscar(BaseDatos &db, const QDate &hoy)
     const QString limite = FechaGuardada(hoy.addDays(kDiasAviso));
     const QString p = PeriodoDeFecha(textoHoy);
     TablaTemporal tabla(db, QStringLiteral("liquidaciones_temporal_mails_prox_") + HoraAhora());
-    CrearLiquidacionesTemporal(db, p, SumarMesesPeriodo(p, 1), tabla.nombre());
+    // The settled rows a due date within the next days can belong to: last
+    // month's (contracts due the month after their period) to next month's.
+    CrearLiquidacionesTemporal(db, SumarMesesPeriodo(p, -1), SumarMesesPeriodo(p, 1), tabla.nombre(),
+                               CopiaLiquidaciones::MesesDelRango);
     GenerarLiquidacionesTemporal(db, p, SumarMesesPeriodo(p, 2), tabla.nombre(), {}, hoy);
     const std::vector<FilaMes> filas = leerFilas(db, tabla.nombre(), textoHoy);
 
