@@ -438,8 +438,10 @@ void TFDetalleContrato::construirMenu()
         LlenarMenuEmailsContrato(para, paraInquilino, m_modulo, m_idcontrato, this, opcionesEmail());
     }
     ConectarAccion(mail->addAction(QStringLiteral("Emails Enviados")), &QAction::triggered, this, *m_avisador, [this] {
-        TFEmailsContrato ventana(m_modulo.db(), m_idcontrato, m_detalle ? m_detalle->titulo() : QString(), this,
-                                 m_opciones.ejecutar);
+        const QString nombre = m_detalle ? m_detalle->codigoInternoCompleto() + QStringLiteral(" - ")
+                                               + m_detalle->inmueble.getDireccionCompleta()
+                                         : QString();
+        TFEmailsContrato ventana(m_modulo.db(), m_idcontrato, nombre, this, m_opciones.ejecutar);
         ejecutar(ventana);
     });
     QMenu *whatsapp = m_menu->addMenu(QStringLiteral("Envío Whatsapp"));
