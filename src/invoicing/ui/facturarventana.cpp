@@ -2,12 +2,12 @@
 
 #include "core/avisador.h"
 #include "core/dmodule1.h"
-#include "invoicing/clienteafipsoap.h"
 #include "invoicing/errorafip.h"
 #include "invoicing/facturacionliquidacion.h"
 #include "invoicing/impresionfacturaelectronica.h"
 #include "invoicing/sesionafip.h"
 #include "invoicing/ui/tfpreimpresionrecibofe.h"
+#include "invoicing/ui/tfseleccionarcuitemisor.h"
 #include "records/inmueble.h"
 
 #include <QApplication>
@@ -21,15 +21,12 @@ namespace {
 
 class PreguntasVentanas : public PreguntasFacturacion {
 public:
-    explicit PreguntasVentanas(QWidget *padre) : m_padre(padre) {}
+    PreguntasVentanas(QWidget *padre, EjecutarDialogo ejecutar) : m_padre(padre), m_ejecutar(std::move(ejecutar)) {}
 
     std::optional<QString> elegirEmisor(const QList<TEmisorComprobanteE> &emisores, const QString &sugerido) override
     {
-        QStringList cuits;
-        for (const TEmisorComprobanteE &e : emisores)
-            cuits << e.cuit;
-        return elegir(QStringLiteral("Seleccionar CUIT Emisor"), QStringLiteral("Seleccionar:"), cuits,
-                      qMax(0, cuits.indexOf(sugerido)));
+        const std::optional<TEmisorComprobanteE> e = TFSeleccionarCUITEmisor::elegir(emisores, sugerido, m_padre, m_ejecutar);
+        return e ? std::optional(e->cuit) : std::nullopt;
     }
     std::optional<int> elegirClaseInmueble() override
     {
@@ -55,6 +52,7 @@ private:
         return ok ? std::optional(elegido) : std::nullopt;
     }
     QWidget *m_padre;
+    EjecutarDialogo m_ejecutar;
 };
 
 // The hourglass while AFIP is asked.
@@ -65,41 +63,45 @@ struct CursorEspera {
 
 }  // namespace
 
-bool FacturarLiquidacionVentana(TDModule1 &modulo, qint64 idliquidacion, OperacionFE operacion, QWidget *padre,
-                                Avisador &avisador, const std::function<int(QDialog &)> &ejecutar)
+std::unique_ptr<AccesoAFIP> CrearAccesoAFIP(TDModule1 &modulo, const FabricaAccesoAFIP &acceso)
 {
-    const ConfiguracionAFIP configuracion = ConfiguracionAFIP::deLaOficina();
-    if (!configuracion.error.isEmpty()) {
-        avisador.error(configuracion.error);
+    return acceso ? acceso(modulo.db()) : AccesoAFIP::deLaOficina(modulo.db());
+}
+
+bool MostrarResultadoFacturacion(const ResultadoFacturacion &r, Avisador &avisador, bool abrirPdf)
+{
+    if (!r.aprobado) {
+        avisador.error(r.mensaje);
         return false;
     }
-    ClienteAFIPSoap cliente(configuracion);
-    SesionAFIP sesion(modulo.db(), cliente, CredencialesAFIP());
-    sesion.credenciales().instalarCredencialesEmisores(modulo.db(), false);
-    PreguntasVentanas preguntas(padre);
-    FacturacionLiquidacion facturacion(modulo, sesion, avisador, preguntas, configuracion.urlQR);
+    avisador.informar(QStringLiteral("Comprobante emitido con éxito.") +
+                      (r.mensaje.isEmpty() ? QString() : QStringLiteral("\r\n") + r.mensaje));
+    const QString pdf = r.pdfs.isEmpty() ? QString() : rutaPdfSegura(r.comprobante.archivo);
+    if (!pdf.isEmpty() && abrirPdf)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
+    return true;
+}
+
+bool FacturarLiquidacionVentana(TDModule1 &modulo, qint64 idliquidacion, OperacionFE operacion, QWidget *padre,
+                                Avisador &avisador, const std::function<int(QDialog &)> &ejecutar,
+                                const FabricaAccesoAFIP &fabrica)
+{
     try {
+        const std::unique_ptr<AccesoAFIP> acceso = CrearAccesoAFIP(modulo, fabrica);
+        PreguntasVentanas preguntas(padre, ejecutar);
+        FacturacionLiquidacion facturacion(modulo, acceso->sesion(), avisador, preguntas, acceso->urlQR());
         std::optional<FacturaPreparada> factura = facturacion.preparar(idliquidacion, operacion);
         if (!factura)
             return false;
         TFPreImpresionReciboFE dialogo(*factura, avisador, padre);
-        if ((ejecutar ? ejecutar(dialogo) : dialogo.exec()) != QDialog::Accepted)
+        if (ejecutarDialogo(ejecutar, dialogo) != QDialog::Accepted)
             return false;
         ResultadoFacturacion r;
         {
             CursorEspera espera;
             r = facturacion.emitir(*factura, dialogo.opciones());
         }
-        if (!r.aprobado) {
-            avisador.error(r.mensaje);
-            return false;
-        }
-        avisador.informar(QStringLiteral("Comprobante emitido con éxito.") +
-                          (r.mensaje.isEmpty() ? QString() : QStringLiteral("\r\n") + r.mensaje));
-        const QString pdf = r.pdfs.isEmpty() ? QString() : rutaPdfSegura(r.comprobante.archivo);
-        if (!pdf.isEmpty() && !ejecutar)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
-        return true;
+        return MostrarResultadoFacturacion(r, avisador, !ejecutar);
     } catch (const ErrorAFIP &e) {
         avisador.error(e.mensaje());
         return false;

@@ -399,6 +399,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Deudores Tasa 10", deudores("Tasa 10"), {}},
         {"Utilidades > Backup > Realizar Backup", {"Backup - Resguardo de datos"}, {}},
         {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
+        {"Utilidades > Comprobantes Electrónicos", {"Comprobantes Electrónicos"}, {}},
         {"Utilidades > Índices / Indexación > Importar Índices", {"Importar Índices"}, {}},
         {"Ayuda > Introducción al Tenvora", {"Introducción al Tenvora"}, {}},
         {"Ayuda > Preguntas Frecuentes",
