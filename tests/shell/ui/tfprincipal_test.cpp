@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -336,6 +337,23 @@ TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
 }
 
 }  // namespace
+
+// At start-up each issuer's key and certificate become files and the issuers
+// are listed by CUIT; one whose CUIT cannot name a folder is left out and said so.
+TEST_F(TFPrincipalTest, EmisoresDeComprobantesAlIniciar)
+{
+    o.db().ejecutar(QStringLiteral("INSERT INTO emisor_comprobante_fe (cuit, razon_social, clave, certificado) VALUES "
+                                   "('20123456786', 'Primera SRL', 'CLAVE', 'CERT'), ('../20', 'Mala', 'CLAVE', 'CERT')"));
+    auto ventana = crear();
+    const ListaEmisoresComprobanteE &emisores = ventana->listaEmisoresComprobanteE();
+    ASSERT_EQ(emisores.emisores().size(), 2);
+    EXPECT_EQ(emisores.getPrimerEmisorComprobanteE()->razonSocial, QStringLiteral("Primera SRL"));
+    EXPECT_EQ(emisores.getEmisorComprobanteE(QStringLiteral("20123456786")), emisores.getPrimerEmisorComprobanteE());
+    EXPECT_EQ(emisores.getEmisorComprobanteE(QStringLiteral("2012345678")), nullptr);
+    EXPECT_TRUE(QFile::exists(o.carpeta() + QStringLiteral("/internal/20123456786/clave.key")));
+    ASSERT_FALSE(o.avisador.textos().isEmpty());
+    EXPECT_TRUE(o.avisador.textos().first().contains(QStringLiteral("../20"))) << o.avisador.textos().first().toStdString();
+}
 
 TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
 {
