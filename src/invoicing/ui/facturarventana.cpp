@@ -55,13 +55,17 @@ private:
     EjecutarDialogo m_ejecutar;
 };
 
-// The hourglass while AFIP is asked.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
+
+CursorEspera::CursorEspera()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CursorEspera::~CursorEspera()
+{
+    QApplication::restoreOverrideCursor();
+}
 
 std::unique_ptr<AccesoAFIP> CrearAccesoAFIP(TDModule1 &modulo, const FabricaAccesoAFIP &acceso)
 {

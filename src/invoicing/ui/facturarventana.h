@@ -30,6 +30,14 @@ bool FacturarLiquidacionVentana(TDModule1 &modulo, qint64 idliquidacion, Operaci
 // abrirPdf). Returns whether it was approved.
 bool MostrarResultadoFacturacion(const ResultadoFacturacion &resultado, Avisador &avisador, bool abrirPdf);
 
+// The hourglass while AFIP is asked.
+struct CursorEspera {
+    CursorEspera();
+    ~CursorEspera();
+    CursorEspera(const CursorEspera &) = delete;
+    CursorEspera &operator=(const CursorEspera &) = delete;
+};
+
 // The office's access to AFIP unless a test gives its own.
 std::unique_ptr<AccesoAFIP> CrearAccesoAFIP(TDModule1 &modulo, const FabricaAccesoAFIP &acceso);
 

@@ -8,7 +8,6 @@
 #include "invoicing/ui/facturarventana.h"
 #include "invoicing/ui/tfnuevocuit.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,15 +111,14 @@ DiagnosticoFacturacion &PaginaFacturacionElectronica::diagnostico()
 void PaginaFacturacionElectronica::ejecutar(
     QPushButton *boton, const std::function<DiagnosticoFacturacion::Resultado(DiagnosticoFacturacion &)> &chequeo)
 {
-    boton->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     DiagnosticoFacturacion::Resultado r;
+    boton->setEnabled(false);
     try {
+        CursorEspera espera;
         r = chequeo(diagnostico());
     } catch (const ErrorAFIP &e) {
         r.lineas << e.mensaje();
     }
-    QApplication::restoreOverrideCursor();
     boton->setEnabled(true);
     for (const QString &linea : std::as_const(r.lineas))
         m_log->appendPlainText(linea);

@@ -23,7 +23,6 @@
 #include "records/ui/tfelegirpersona.h"
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -102,11 +101,6 @@ public:
     std::optional<QString> elegirEmisor(const QList<TEmisorComprobanteE> &, const QString &) override { return {}; }
     std::optional<int> elegirClaseInmueble() override { return {}; }
     std::optional<QString> elegirCondicionIVA() override { return {}; }
-};
-
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
 QLineEdit *caja(QWidget *padre, const QString &nombre)
