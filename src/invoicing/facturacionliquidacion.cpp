@@ -202,7 +202,7 @@ std::optional<FacturaPreparada> FacturacionLiquidacion::preparar(qint64 idliquid
         if (inmueble.idclaseinmueble != TInmueble::CasaVivienda && inmueble.idclaseinmueble != TInmueble::Comercial) {
             m_avisador.advertir(QStringLiteral("Este inmueble aún no tiene configurada la categoría.\r\nEstas categorias se "
                                                "dividen en 2: Casa/Vivienda o Comercial.\r\nSeleccione la opción correspondiente."));
-            const std::optional<int> clase = m_preguntas.elegirClaseInmueble();
+            const std::optional<int> clase = m_preguntas.elegirClaseInmueble(inmueble.getDireccionCompleta());
             if (!clase)
                 return parar(QStringLiteral("No seleccionó ninguna acción. No puede continuar sin indicar la categoría del inmueble."));
             inmueble.idclaseinmueble = *clase;
@@ -295,7 +295,7 @@ bool FacturacionLiquidacion::chequearReceptor(FacturaPreparada &f, TPersona &rec
         m_avisador.advertir(QStringLiteral("No está indicado correctamente la condición frente al IVA ") + quien +
                             (alquiler ? QStringLiteral(".\r\n") : QStringLiteral(".\r")) +
                             QStringLiteral("Seleccione la opción correcta."));
-        const std::optional<QString> condicion = m_preguntas.elegirCondicionIVA();
+        const std::optional<QString> condicion = m_preguntas.elegirCondicionIVA(nombreCompleto(receptor));
         if (!condicion || !condicionAceptada(*condicion)) {
             m_avisador.advertir(QStringLiteral("No seleccionó ninguna acción. No puede continuar sin indicar la condición frente al IVA."));
             return false;

@@ -28,8 +28,10 @@ public:
     virtual ~PreguntasFacturacion() = default;
     // The issuer's CUIT among several; sugerido is the contract's last one.
     virtual std::optional<QString> elegirEmisor(const QList<TEmisorComprobanteE> &emisores, const QString &sugerido) = 0;
-    virtual std::optional<int> elegirClaseInmueble() = 0;  // TInmueble::CasaVivienda or Comercial
-    virtual std::optional<QString> elegirCondicionIVA() = 0;
+    // TInmueble::CasaVivienda or Comercial for the property at that address.
+    virtual std::optional<int> elegirClaseInmueble(const QString &direccion) = 0;
+    // The IVA condition of the person so named.
+    virtual std::optional<QString> elegirCondicionIVA(const QString &nombre) = 0;
 };
 
 // One voucher prepared from a settlement: the state of the pre-issue dialog

@@ -33,8 +33,8 @@ public:
         emisorSugerido = sugerido;
         return emisor;
     }
-    std::optional<int> elegirClaseInmueble() override { return clase; }
-    std::optional<QString> elegirCondicionIVA() override { return condicion; }
+    std::optional<int> elegirClaseInmueble(const QString &) override { return clase; }
+    std::optional<QString> elegirCondicionIVA(const QString &) override { return condicion; }
 
     std::optional<QString> emisor;
     std::optional<int> clase;

@@ -8,11 +8,11 @@
 #include "invoicing/sesionafip.h"
 #include "invoicing/ui/tfpreimpresionrecibofe.h"
 #include "invoicing/ui/tfseleccionarcuitemisor.h"
-#include "records/inmueble.h"
+#include "records/ui/tfcondicioniva.h"
+#include "records/ui/tfdestinoinmueble.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QInputDialog>
 #include <QUrl>
 
 namespace tenvora {
@@ -28,29 +28,22 @@ public:
         const std::optional<TEmisorComprobanteE> e = TFSeleccionarCUITEmisor::elegir(emisores, sugerido, m_padre, m_ejecutar);
         return e ? std::optional(e->cuit) : std::nullopt;
     }
-    std::optional<int> elegirClaseInmueble() override
+    std::optional<int> elegirClaseInmueble(const QString &direccion) override
     {
-        const QStringList clases{QStringLiteral("Casa/Vivienda"), QStringLiteral("Comercial")};
-        const std::optional<QString> clase = elegir(QStringLiteral("Categoría del inmueble"), QStringLiteral("Categoría:"), clases, 0);
-        if (!clase)
+        TFDestinoInmueble destino(direccion, m_padre);
+        if (ejecutarDialogo(m_ejecutar, destino) != QDialog::Accepted || destino.destino().isEmpty())
             return std::nullopt;
-        return *clase == clases.first() ? TInmueble::CasaVivienda : TInmueble::Comercial;
+        return destino.destino().toInt();
     }
-    std::optional<QString> elegirCondicionIVA() override
+    std::optional<QString> elegirCondicionIVA(const QString &nombre) override
     {
-        return elegir(QStringLiteral("Condición frente al IVA"), QStringLiteral("Condición:"),
-                      {QStringLiteral("Consumidor Final"), QStringLiteral("Responsable Inscripto"),
-                       QStringLiteral("Responsable Monotributo"), QStringLiteral("Exento")},
-                      0);
+        TFCondicionIVA condicion(nombre, QString(), m_padre);
+        if (ejecutarDialogo(m_ejecutar, condicion) != QDialog::Accepted || condicion.condicion().isEmpty())
+            return std::nullopt;
+        return condicion.condicion();
     }
 
 private:
-    std::optional<QString> elegir(const QString &titulo, const QString &etiqueta, const QStringList &opciones, int actual)
-    {
-        bool ok = false;
-        const QString elegido = QInputDialog::getItem(m_padre, titulo, etiqueta, opciones, actual, false, &ok);
-        return ok ? std::optional(elegido) : std::nullopt;
-    }
     QWidget *m_padre;
     EjecutarDialogo m_ejecutar;
 };

@@ -99,8 +99,8 @@ namespace {
 class SinPreguntas : public PreguntasFacturacion {
 public:
     std::optional<QString> elegirEmisor(const QList<TEmisorComprobanteE> &, const QString &) override { return {}; }
-    std::optional<int> elegirClaseInmueble() override { return {}; }
-    std::optional<QString> elegirCondicionIVA() override { return {}; }
+    std::optional<int> elegirClaseInmueble(const QString &) override { return {}; }
+    std::optional<QString> elegirCondicionIVA(const QString &) override { return {}; }
 };
 
 QLineEdit *caja(QWidget *padre, const QString &nombre)

@@ -4,12 +4,14 @@
 #include "core/oficina.h"
 #include "invoicing/facturacionliquidacion.h"
 #include "invoicing/impresionfacturaelectronica.h"
+#include "invoicing/ui/facturarventana.h"
 #include "invoicing/ui/paginafacturacionelectronica.h"
 #include "invoicing/ui/tfnuevocuit.h"
 #include "invoicing/ui/tfseleccionarcuitemisor.h"
 #include "support/afip/clienteafipguionado.h"
 #include "support/afip/oficinafacturacion.h"
 #include "support/afip/servidorafipprueba.h"
+#include "records/ui/tfdestinoinmueble.h"
 #include "support/avisadorgrabador.h"
 
 #include <QComboBox>
@@ -34,8 +36,8 @@ using prueba::ClienteAFIPGuionado;
 class Ninguna : public PreguntasFacturacion {
 public:
     std::optional<QString> elegirEmisor(const QList<TEmisorComprobanteE> &, const QString &) override { return {}; }
-    std::optional<int> elegirClaseInmueble() override { return {}; }
-    std::optional<QString> elegirCondicionIVA() override { return {}; }
+    std::optional<int> elegirClaseInmueble(const QString &) override { return {}; }
+    std::optional<QString> elegirCondicionIVA(const QString &) override { return {}; }
 };
 
 // An office with one approved RG 4004 voucher (FACTURA B 0002-00000001)
@@ -212,6 +214,33 @@ TEST_F(VentanasFacturacionTest, SeleccionarCUITEmisorMuestraSusDatos)
         selector.show();
         selector.grab().save(muestras + QStringLiteral("/seleccionarcuitemisor.png"));
     }
+}
+
+// The grid's T3 entry through its windows: the issuer picker (the contract's
+// last CUIT chosen), the property's class asked for and stored, the dialog.
+TEST_F(VentanasFacturacionTest, FacturarDesdeLaGrillaConSusSelectores)
+{
+    prueba::insertarEmisorPrueba(datos.db());
+    datos.db().ejecutar(QStringLiteral("UPDATE inmuebles SET idclaseinmueble = 0"));
+    avisador.respuestaPorDefecto = true;  // the settlement was invoiced already
+    QString sugerido;
+    const auto responder = [&](QDialog &d) {
+        titulos << d.windowTitle();
+        if (auto *selector = qobject_cast<TFSeleccionarCUITEmisor *>(&d))
+            sugerido = selector->lista()->currentText();
+        if (auto *destino = qobject_cast<TFDestinoInmueble *>(&d))
+            destino->fijarDestino(1);
+        return int(QDialog::Accepted);
+    };
+    EXPECT_TRUE(FacturarLiquidacionVentana(modulo, datos.liquidacion, OperacionFE::Intermediario, nullptr, avisador,
+                                           responder, fabrica()))
+        << avisador.textos().join('|').toStdString();
+    ASSERT_EQ(titulos.size(), 3);
+    EXPECT_EQ(titulos.first(), QStringLiteral("Seleccionar CUIT Emisor"));
+    EXPECT_EQ(titulos.last(), QStringLiteral("Pre Impresión Recibo FE"));
+    EXPECT_EQ(sugerido, prueba::CertificadosPrueba::cuitEmisor());
+    EXPECT_EQ(datos.contar(QStringLiteral("SELECT idclaseinmueble FROM inmuebles")), 1);
+    EXPECT_EQ(avisador.textos().last(), QStringLiteral("Comprobante emitido con éxito."));
 }
 
 TEST_F(VentanasFacturacionTest, PaginaDeFacturacionPruebaYEditaElEmisor)
