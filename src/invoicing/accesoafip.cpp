@@ -22,9 +22,8 @@ AccesoAFIP::AccesoAFIP(BaseDatos &db, std::unique_ptr<ClienteAFIP> cliente, cons
 {
 }
 
-AccesoAFIP::AccesoAFIP(BaseDatos &db, ClienteAFIP &cliente, CredencialesAFIP credenciales, QString urlQR,
-                       SesionAFIP::FuenteHora ahora)
-    : m_sesion(db, cliente, std::move(credenciales), std::move(ahora)), m_urlQR(std::move(urlQR)),
+AccesoAFIP::AccesoAFIP(BaseDatos &db, ClienteAFIP &cliente, CredencialesAFIP credenciales, QString urlQR)
+    : m_sesion(db, cliente, std::move(credenciales)), m_urlQR(std::move(urlQR)),
       m_nombreEntorno(ConfiguracionAFIP::paraEntorno(ConfiguracionAFIP::Entorno::Homologacion).nombreEntorno())
 {
 }

@@ -21,8 +21,7 @@ class ClienteAFIP;
 class AccesoAFIP {
 public:
     static std::unique_ptr<AccesoAFIP> deLaOficina(BaseDatos &db);
-    AccesoAFIP(BaseDatos &db, ClienteAFIP &cliente, CredencialesAFIP credenciales, QString urlQR,
-               SesionAFIP::FuenteHora ahora = {});
+    AccesoAFIP(BaseDatos &db, ClienteAFIP &cliente, CredencialesAFIP credenciales, QString urlQR);
     ~AccesoAFIP();
 
     SesionAFIP &sesion() { return m_sesion; }

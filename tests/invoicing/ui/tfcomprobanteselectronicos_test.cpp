@@ -2,6 +2,7 @@
 
 #include "core/dmodule1.h"
 #include "core/oficina.h"
+#include "documents/ui/tfvistaprevia.h"
 #include "invoicing/facturacionliquidacion.h"
 #include "invoicing/impresionfacturaelectronica.h"
 #include "invoicing/ui/facturarventana.h"
@@ -72,6 +73,11 @@ public:
         }
         if (auto *texto = d.findChild<QPlainTextEdit *>(QStringLiteral("xml")))
             xml = texto->toPlainText();
+        const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS");
+        if (auto *vista = qobject_cast<TFVistaPrevia *>(&d); vista && !muestras.isEmpty()) {
+            vista->show();
+            vista->imagenActual().save(muestras + QStringLiteral("/reportecomprobantes.png"));
+        }
         return QDialog::Rejected;
     }
     std::unique_ptr<TFComprobantesElectronicos> ventana()
