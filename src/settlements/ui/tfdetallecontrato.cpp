@@ -20,6 +20,7 @@
 #include "documents/informebandas.h"
 #include "documents/ui/tfvistaprevia.h"
 #include "indexation/ui/tfindices.h"
+#include "invoicing/ui/tfcomprobanteselectronicos.h"
 #include "records/editorcontrato.h"
 #include "records/inmuebles.h"
 #include "records/tareascontrato.h"
@@ -397,7 +398,14 @@ QWidget *TFDetalleContrato::construirSolapaRecibos()
     m_recibos = new ListaRecibosEmitidos(m_modulo.db(), m_idcontrato, {}, solapa, m_opciones.avisador);
     l->addWidget(m_recibos, 1);
     auto *comprobantes = new QPushButton(QStringLiteral("Ver Comprobantes Electrónicos"), solapa);
-    comprobantes->setEnabled(false);  // the voucher list comes with electronic invoicing
+    ConectarAccion(comprobantes, &QPushButton::clicked, this, *m_avisador, [this] {
+        TFComprobantesElectronicos::Opciones o;
+        o.avisador = m_opciones.avisador;
+        o.ejecutar = m_opciones.ejecutar;
+        o.idcontrato = m_idcontrato;
+        TFComprobantesElectronicos ventana(m_modulo, std::move(o), this);
+        ejecutar(ventana);
+    });
     auto *email = new QPushButton(QStringLiteral("Enviar por Email"), solapa);
     ConectarAccion(email, &QPushButton::clicked, this, *m_avisador, [this] {
         const QString pdf = m_recibos->rutaSeleccionada();

@@ -17,6 +17,8 @@
 #include "indexation/contratossinproximacuota.h"
 #include "indexation/informacionindexacion.h"
 #include "indexation/ui/tfindexacionprecios.h"
+#include "invoicing/credencialesafip.h"
+#include "invoicing/ui/tfcomprobanteselectronicos.h"
 #include "records/alarmasfincontrato.h"
 #include "records/tareascontrato.h"
 #include "email/ui/tfemailscontrato.h"
@@ -178,6 +180,7 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
         return;
     }
 
+    CargarListaEmisoresComprobanteE();
     crearMenus();
     crearMenuOculto();
     refrescarOpcionesSistema();
@@ -417,7 +420,8 @@ void TFPrincipal::crearMenus()
         ejecutarDialogo(ventana);
     });
     utilidades->addSeparator();
-    pendiente(utilidades, QStringLiteral("Comprobantes Electrónicos"));
+    ConectarAccion(utilidades->addAction(QStringLiteral("Comprobantes Electrónicos")), &QAction::triggered, this,
+                   *m_avisador, &TFPrincipal::abrirComprobantesElectronicos);
     QMenu *indices = utilidades->addMenu(QStringLiteral("Índices / Indexación"));
     m_consultarIndices = indices->addAction(QStringLiteral("Consultar Índices + Calculadora"));
     ConectarAccion(m_consultarIndices, &QAction::triggered, this, *m_avisador,
@@ -841,6 +845,26 @@ void TFPrincipal::abrirAcercaDe()
 {
     TFAcercaDe acerca(GetAppVersion(), this);
     ejecutarDialogo(acerca);
+}
+
+void TFPrincipal::CargarListaEmisoresComprobanteE()
+{
+    // Each issuer's key and certificate as files, where missing; an issuer
+    // whose CUIT cannot name a folder is left out and reported.
+    const QStringList omitidos = CredencialesAFIP().instalarCredencialesEmisores(m_sesion.modulo().db(), false);
+    if (!omitidos.isEmpty())
+        m_avisador->advertir(omitidos.join(QStringLiteral("\r\n")));
+    m_emisores.cargar(m_sesion.modulo().db());
+}
+
+void TFPrincipal::abrirComprobantesElectronicos()
+{
+    TFComprobantesElectronicos::Opciones o;
+    o.avisador = m_avisador;
+    o.ejecutar = m_opciones.ejecutarDialogo;
+    o.accesoAFIP = m_opciones.accesoAFIP;
+    TFComprobantesElectronicos ventana(m_sesion.modulo(), std::move(o), this);
+    ejecutarDialogo(ventana);
 }
 
 void TFPrincipal::restaurarBackupOnline()

@@ -149,7 +149,9 @@ TEST_F(TFDetalleContratoTest, ExportadoMenuYEntradasDeshabilitadas)
         for (QAction *hija : a->menu()->actions())
             EXPECT_TRUE(hija->isEnabled()) << hija->text().toStdString();
     }
-    for (const char *boton : {"Ver Comprobantes Electrónicos", "Cálculo Indexación"}) {
+    ASSERT_NE(v->boton("Ver Comprobantes Electrónicos"), nullptr);
+    EXPECT_TRUE(v->boton("Ver Comprobantes Electrónicos")->isEnabled());
+    for (const char *boton : {"Cálculo Indexación"}) {
         ASSERT_NE(v->boton(QString::fromUtf8(boton)), nullptr) << boton;
         EXPECT_FALSE(v->boton(QString::fromUtf8(boton))->isEnabled()) << boton;
     }
