@@ -3,6 +3,7 @@
 #include "email/registroemails.h"
 #include "core/archivoini.h"
 #include "email/ui/panelajustesemail.h"
+#include "email/ui/panelplantillasemail.h"
 #include "email/ui/tfemail.h"
 #include "email/ui/tfemailpersona.h"
 #include "email/ui/tfemailscontrato.h"
@@ -213,6 +214,34 @@ TEST_F(VentanasEmailTest, HistorialYEditorDePlantillas)
     EXPECT_EQ(guardado.asunto, QStringLiteral("Feliz año"));
     EXPECT_EQ(guardado.texto, QStringLiteral("Saludos\r\ncordiales"));
     EXPECT_EQ(guardado.para, QString());
+}
+
+TEST_F(VentanasEmailTest, ListasDePlantillasPorAmbito)
+{
+    PanelPlantillasEmail sistema(oficina.db(), kAmbitoSistema, avisos);
+    EXPECT_EQ(sistema.lista()->topLevelItemCount(), 2);
+    EXPECT_FALSE(sistema.boton(QStringLiteral("Nuevo"))->isEnabled());
+    EXPECT_FALSE(sistema.boton(QStringLiteral("Borrar"))->isEnabled());
+    EXPECT_TRUE(sistema.boton(QStringLiteral("Modificar"))->isEnabled());
+
+    PanelPlantillasEmail contrato(oficina.db(), kAmbitoContrato, avisos, [](QDialog &d) {
+        auto &editor = static_cast<TFEmail &>(d);
+        editor.asunto()->setText(QStringLiteral("Aviso de aumento"));
+        editor.para()->setCurrentIndex(1);
+        editor.aceptar();
+        return int(QDialog::Accepted);
+    });
+    contrato.nuevo();
+    ASSERT_EQ(contrato.lista()->topLevelItemCount(), 1);
+    EXPECT_EQ(contrato.lista()->topLevelItem(0)->text(1), QStringLiteral("Propietario"));
+    prueba::capturar(contrato, QStringLiteral("plantillas"));
+    contrato.lista()->setCurrentItem(contrato.lista()->topLevelItem(0));
+    avisos.respuestas = {false, true};
+    contrato.borrar();
+    EXPECT_EQ(contrato.lista()->topLevelItemCount(), 1);
+    contrato.borrar();
+    EXPECT_EQ(avisos.textos().last(), QStringLiteral("¿Realmente desea borrar el email?"));
+    EXPECT_EQ(contrato.lista()->topLevelItemCount(), 0);
 }
 
 TEST_F(VentanasEmailTest, LosAjustesSeValidanYGuardanConLaClaveCifrada)
