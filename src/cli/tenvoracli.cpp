@@ -118,6 +118,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosBackup(*this);
     registrarComandosFacturacion(*this);
     registrarComandosUsuarios(*this);
+    registrarComandosEmail(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)
