@@ -101,6 +101,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosIndices(*this);
     registrarComandosBackup(*this);
     registrarComandosFacturacion(*this);
+    registrarComandosSincronizacion(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)

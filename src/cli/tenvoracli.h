@@ -82,6 +82,7 @@ void registrarComandosRecibos(TenvoraCli &cli);
 void registrarComandosIndices(TenvoraCli &cli);
 void registrarComandosBackup(TenvoraCli &cli);
 void registrarComandosFacturacion(TenvoraCli &cli);
+void registrarComandosSincronizacion(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);
