@@ -45,6 +45,7 @@
 #include "shell/ui/tfmensajeinformativo.h"
 #include "shell/ui/tfsoporte.h"
 #include "shell/ui/tftextoinforme.h"
+#include "sync/ui/tfsincronizacion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -394,7 +395,8 @@ void TFPrincipal::crearMenus()
     });
 
     utilidades->addSeparator();
-    pendiente(utilidades, QStringLiteral("Sincronizar"));
+    ConectarAccion(utilidades->addAction(QStringLiteral("Sincronizar")), &QAction::triggered, this, *m_avisador,
+                   &TFPrincipal::Sincronizar1Click);
     QMenu *backup = utilidades->addMenu(QStringLiteral("Backup"));
     ConectarAccion(backup->addAction(QStringLiteral("Realizar Backup")), &QAction::triggered, this, *m_avisador,
                    &TFPrincipal::realizarBackup);
@@ -749,6 +751,24 @@ void TFPrincipal::realizarBackup()
         return;
     TFBackup ventana(m_sesion.modulo(), m_sesion.config, m_sesion.rutas.path_tenvora, *m_avisador, this);
     ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::Sincronizar1Click()
+{
+    if (!m_sesion.esServidor()) {
+        m_avisador->informar(Sincronizacion::kSoloServidor);
+        return;
+    }
+    TFSincronizacion ventana(m_sesion.modulo(),
+                             Sincronizacion::parametrosDeLaOficina(m_sesion.config, m_sesion.modulo().db(), 1,
+                                                                   GetAppVersion()),
+                             *m_avisador, this);
+    ejecutarDialogo(ventana);
+    // Queued statements may have changed the system options.
+    refrescarOpcionesSistema();
+    refrescarMenuSistema();
+    if (ventana.nuevaversion)
+        m_avisador->informar(Sincronizacion::kNuevaVersion);
 }
 
 void TFPrincipal::closeEvent(QCloseEvent *evento)

@@ -109,6 +109,7 @@ private:
     void abrirAcercaDe();
     void realizarBackup();
     void restaurarBackupOnline();
+    void Sincronizar1Click();
 
     Opciones m_opciones;
     std::unique_ptr<AvisadorVentanas> m_avisadorPropio;

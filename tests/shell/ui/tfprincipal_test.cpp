@@ -397,6 +397,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Deudores Tasa 8", deudores("Tasa 8"), {}},
         {"Deudores Tasa 9", deudores("Tasa 9"), {}},
         {"Deudores Tasa 10", deudores("Tasa 10"), {}},
+        {"Utilidades > Sincronizar", {"Sincronización"}, {}},
         {"Utilidades > Backup > Realizar Backup", {"Backup - Resguardo de datos"}, {}},
         {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
         {"Utilidades > Índices / Indexación > Importar Índices", {"Importar Índices"}, {}},
