@@ -1,6 +1,8 @@
 // The contract list's load: every contract with its rent schedule read in two
 // queries, then each contract built with its periods, for an office of 5,000
 // contracts with three rent ranges each.
+#include "proporcion.h"
+
 #include "core/basedatos.h"
 #include "core/esquema.h"
 #include "records/cargacontratos.h"
@@ -78,12 +80,17 @@ OficinaGenerada &oficina()
 void BM_CargarContratosEnMemoria(benchmark::State &estado)
 {
     BaseDatos &db = oficina().db;
+    bench::Proporcion proporcion(estado);
     for (auto _ : estado) {
-        ContratosEnMemoria memoria;
-        memoria.cargar(db);
-        benchmark::DoNotOptimize(memoria.cantidad());
+        proporcion.trabajo([&db] {
+            ContratosEnMemoria memoria;
+            memoria.cargar(db);
+            benchmark::DoNotOptimize(memoria.cantidad());
+        });
+        proporcion.referencia([&db] { bench::LeerContratosYRangos(db); });
     }
     estado.counters["contratos"] = kContratos;
+    proporcion.informar("sqlite");
 }
 
 // What a pass over the whole list costs once it is loaded: each contract with its periods and this month's rent.

@@ -4,6 +4,7 @@
 //   bench_detallecontrato [--oficina-sintetica <carpeta>]   uses <carpeta>/tenvora.db,
 //   generating it there first when missing (default /tmp/oficina-sintetica).
 #include "oficinasintetica.h"
+#include "proporcion.h"
 
 #include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
@@ -71,12 +72,17 @@ private:
 void BM_DetalleContrato(benchmark::State &estado)
 {
     Oficina &o = Oficina::la();
+    bench::Proporcion proporcion(estado);
     for (auto _ : estado) {
-        std::optional<DetalleContrato> d =
-            DetalleContrato::cargar(o.modulo().db(), o.contratoAlAzar(), o.config(), Reloj::hoy());
-        benchmark::DoNotOptimize(GrillaLiquidaciones::construir(d->grilla));
-        benchmark::DoNotOptimize(d->textoSaldo);
+        const qint64 id = o.contratoAlAzar();
+        proporcion.trabajo([&] {
+            std::optional<DetalleContrato> d = DetalleContrato::cargar(o.modulo().db(), id, o.config(), Reloj::hoy());
+            benchmark::DoNotOptimize(GrillaLiquidaciones::construir(d->grilla));
+            benchmark::DoNotOptimize(d->textoSaldo);
+        });
+        proporcion.referencia([&] { bench::LeerFilasContrato(o.modulo().db(), id); });
     }
+    proporcion.informar("filas");
 }
 BENCHMARK(BM_DetalleContrato)->Unit(benchmark::kMillisecond);
 

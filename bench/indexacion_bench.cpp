@@ -10,6 +10,7 @@
 #include "indexation/contratossinproximacuota.h"
 #include "indexation/serieindices.h"
 #include "oficinasintetica.h"
+#include "proporcion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,10 +56,15 @@ void BM_ContratosParaIndexar(benchmark::State &state)
 {
     bench::OficinaCopiada &o = oficinaIndexada();
     const auto tipo = static_cast<TipoIndice>(state.range(0));
+    bench::Proporcion proporcion(state);
     for (auto _ : state) {
-        const ContratosParaIndexar lista = ContratosParaIndexar::buscar(o.db(), tipo);
-        benchmark::DoNotOptimize(lista.total());
+        proporcion.trabajo([&] {
+            const ContratosParaIndexar lista = ContratosParaIndexar::buscar(o.db(), tipo);
+            benchmark::DoNotOptimize(lista.total());
+        });
+        proporcion.referencia([&o] { bench::LeerContratosYRangos(o.db()); });
     }
+    proporcion.informar("sqlite");
 }
 BENCHMARK(BM_ContratosParaIndexar)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

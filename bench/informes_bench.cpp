@@ -7,6 +7,7 @@
 //   bench_informes [--oficina-sintetica <carpeta con tenvora.db>]
 // reuses an office bench_liquidaciones wrote there instead of generating one.
 #include "oficinasintetica.h"
+#include "proporcion.h"
 
 #include "core/basedatos.h"
 #include "core/reloj.h"
@@ -50,17 +51,23 @@ ParametrosReporte doceMeses()
 void BM_AdeudadosPrimeraPagina12Meses(benchmark::State &estado)
 {
     bench::OficinaCopiada &oficina = bench::OficinaCopiada::la();
+    bench::Proporcion proporcion(estado);
     int filas = 0;
     int paginas = 0;
     for (auto _ : estado) {
-        const ReporteAlquileres r = ReporteAlquileres::generar(oficina.db(), TipoReporteAlquileres::Adeudados, doceMeses());
-        const std::unique_ptr<InformeBandas> informe = r.informe(EncabezadoInforme{});
-        benchmark::DoNotOptimize(informe->pagina(0).textos().size());
-        filas = static_cast<int>(r.filas().size());
-        paginas = informe->cantidadPaginas();
+        proporcion.trabajo([&] {
+            const ReporteAlquileres r =
+                ReporteAlquileres::generar(oficina.db(), TipoReporteAlquileres::Adeudados, doceMeses());
+            const std::unique_ptr<InformeBandas> informe = r.informe(EncabezadoInforme{});
+            benchmark::DoNotOptimize(informe->pagina(0).textos().size());
+            filas = static_cast<int>(r.filas().size());
+            paginas = informe->cantidadPaginas();
+        });
+        proporcion.referencia([&oficina] { bench::ConsultaAgrupadaMeses(oficina.db(), kDesde, kHasta); });
     }
     estado.counters["filas"] = filas;
     estado.counters["paginas"] = paginas;
+    proporcion.informar("consulta");
 }
 
 // The projection of the twelve months against one grouped scan of them:
@@ -69,37 +76,27 @@ void BM_AdeudadosPrimeraPagina12Meses(benchmark::State &estado)
 void BM_ProyeccionContraConsultaAgrupada(benchmark::State &estado)
 {
     bench::OficinaCopiada &oficina = bench::OficinaCopiada::la();
+    bench::Proporcion proporcion(estado);
     double copiaMs = 0;
-    double generacionMs = 0;
-    double consultaMs = 0;
     double memoriaMs = 0;
     for (auto _ : estado) {
-        double inicio = bench::MsProcesador();
-        CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta, kTablaLiquidacionesTemporal,
-                                   CopiaLiquidaciones::MesesDelRango);
-        copiaMs += bench::MsProcesador() - inicio;
-        inicio = bench::MsProcesador();
-        GenerarLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
-        generacionMs += bench::MsProcesador() - inicio;
+        proporcion.trabajo([&oficina, &copiaMs] {
+            const double inicio = bench::MsProcesador();
+            CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta, kTablaLiquidacionesTemporal,
+                                       CopiaLiquidaciones::MesesDelRango);
+            copiaMs += bench::MsProcesador() - inicio;
+            GenerarLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+        });
         BorrarLiquidacionesTemporal(oficina.db());
-        inicio = bench::MsProcesador();
+        const double inicio = bench::MsProcesador();
         benchmark::DoNotOptimize(ProyectarLiquidacionesReporte(oficina.db(), kDesde, kHasta).size());
         memoriaMs += bench::MsProcesador() - inicio;
-        inicio = bench::MsProcesador();
-        double suma = 0;
-        oficina.db().recorrer(QStringLiteral("SELECT idcontrato, mes_pago, MIN(id), SUM(monto_pagado) FROM liquidaciones"
-                                             " WHERE mes_pago >= :d AND mes_pago <= :h GROUP BY idcontrato, mes_pago"),
-                              {{QStringLiteral(":d"), kDesde}, {QStringLiteral(":h"), kHasta}},
-                              [&suma](const QSqlQuery &q) { suma += q.value(3).toDouble(); });
-        benchmark::DoNotOptimize(suma);
-        consultaMs += bench::MsProcesador() - inicio;
+        proporcion.referencia([&oficina] { bench::ConsultaAgrupadaMeses(oficina.db(), kDesde, kHasta); });
     }
     const auto n = static_cast<double>(estado.iterations());
     estado.counters["copia_ms"] = copiaMs / n;
-    estado.counters["generacion_ms"] = generacionMs / n;
-    estado.counters["consulta_ms"] = consultaMs / n;
     estado.counters["en_memoria_ms"] = memoriaMs / n;
-    estado.counters["veces"] = (copiaMs + generacionMs) / consultaMs;
+    proporcion.informar("consulta");
 }
 
 FiltroCaja caja(const char *desde, const char *hasta)

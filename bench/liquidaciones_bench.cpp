@@ -1,12 +1,13 @@
 // Settlement computations on a synthetic office of 5,000 contracts and five
 // years of monthly settlements: one contract's balance, the twelve-month
-// report projection (and, to compare it with, one grouped SQL scan of the
-// same months), the widest projection a report may ask for (fifty years,
+// report projection (each beside its yardstick, "veces": one grouped SQL scan
+// of the same months, or the contract's rows read alone), the widest projection a report may ask for (fifty years,
 // with the peak memory it takes), the contract screen's grid.
 //
 //   bench_liquidaciones --oficina-sintetica <carpeta>   writes the office's
 //   tenvora.db into <carpeta> for other benchmarks and exits.
 #include "oficinasintetica.h"
+#include "proporcion.h"
 
 #include "core/basedatos.h"
 #include "core/impuestos.h"
@@ -99,14 +100,20 @@ private:
 void BM_SaldoContrato(benchmark::State &estado)
 {
     Oficina &oficina = Oficina::la();
+    bench::Proporcion proporcion(estado);
     int disponibles = 0;
     for (auto _ : estado) {
-        const TContrato contrato = *obtenerContrato(oficina.db(), oficina.contratoAlAzar());
-        const SaldoContrato saldo = CalcularSaldoContrato(oficina.db(), contrato, Reloj::hoy());
-        disponibles += saldo.disponible ? 1 : 0;
-        benchmark::DoNotOptimize(saldo.saldo);
+        const qint64 id = oficina.contratoAlAzar();
+        proporcion.trabajo([&] {
+            const TContrato contrato = *obtenerContrato(oficina.db(), id);
+            const SaldoContrato saldo = CalcularSaldoContrato(oficina.db(), contrato, Reloj::hoy());
+            disponibles += saldo.disponible ? 1 : 0;
+            benchmark::DoNotOptimize(saldo.saldo);
+        });
+        proporcion.referencia([&] { bench::LeerFilasContrato(oficina.db(), id); });
     }
     estado.counters["disponibles"] = disponibles;
+    proporcion.informar("filas");
 }
 
 // The debt reports' working table: every row of the contracts that overlap
@@ -114,13 +121,18 @@ void BM_SaldoContrato(benchmark::State &estado)
 void BM_ProyeccionReporte12Meses(benchmark::State &estado)
 {
     Oficina &oficina = Oficina::la();
+    bench::Proporcion proporcion(estado);
     int proyectadas = 0;
     for (auto _ : estado) {
-        CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
-        proyectadas = GenerarLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+        proporcion.trabajo([&] {
+            CrearLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+            proyectadas = GenerarLiquidacionesTemporal(oficina.db(), kDesde, kHasta);
+        });
         BorrarLiquidacionesTemporal(oficina.db());
+        proporcion.referencia([&] { bench::ConsultaAgrupadaMeses(oficina.db(), kDesde, kHasta); });
     }
     estado.counters["proyectadas"] = proyectadas;
+    proporcion.informar("consulta");
 }
 
 // The widest range a report offers: memory follows the rows projected, not
@@ -155,8 +167,13 @@ void BM_CopiaTablaTrabajo12Meses(benchmark::State &estado)
 void BM_ProyeccionEnMemoria12Meses(benchmark::State &estado)
 {
     Oficina &oficina = Oficina::la();
-    for (auto _ : estado)
-        benchmark::DoNotOptimize(ProyectarLiquidacionesReporte(oficina.db(), kDesde, kHasta).size());
+    bench::Proporcion proporcion(estado);
+    for (auto _ : estado) {
+        proporcion.trabajo(
+            [&] { benchmark::DoNotOptimize(ProyectarLiquidacionesReporte(oficina.db(), kDesde, kHasta).size()); });
+        proporcion.referencia([&] { bench::ConsultaAgrupadaMeses(oficina.db(), kDesde, kHasta); });
+    }
+    proporcion.informar("consulta");
 }
 
 void BM_ProyeccionEnMemoria50Anios(benchmark::State &estado)
@@ -170,41 +187,26 @@ void BM_ProyeccionEnMemoria50Anios(benchmark::State &estado)
     estado.counters["pico_MB"] = pico.megabytesSobreInicial();
 }
 
-// The yardstick: one grouped scan of the same months, every group read.
-void BM_ConsultaAgrupada12Meses(benchmark::State &estado)
-{
-    Oficina &oficina = Oficina::la();
-    for (auto _ : estado) {
-        double suma = 0;
-        int grupos = 0;
-        oficina.db().recorrer(QStringLiteral("SELECT idcontrato, mes_pago, COUNT(*), MIN(id), SUM(monto_pagado)"
-                                             " FROM liquidaciones WHERE mes_pago >= :d AND mes_pago <= :h"
-                                             " GROUP BY idcontrato, mes_pago"),
-                              {{QStringLiteral(":d"), kDesde}, {QStringLiteral(":h"), kHasta}},
-                              [&](const QSqlQuery &q) {
-                                  suma += q.value(4).toDouble();
-                                  ++grupos;
-                              });
-        benchmark::DoNotOptimize(suma);
-        estado.counters["grupos"] = grupos;
-    }
-}
-
 // The contract screen's grid: rows and bills read, lines built.
 void BM_GrillaContrato(benchmark::State &estado)
 {
     Oficina &oficina = Oficina::la();
+    bench::Proporcion proporcion(estado);
     const TImpuestos impuestos = CompletarNombresImpuestos(oficina.db());
     for (auto _ : estado) {
-        const TContrato contrato = *obtenerContrato(oficina.db(), oficina.contratoAlAzar());
-        benchmark::DoNotOptimize(
-            GrillaLiquidaciones::construir(LeerDatosGrillaLiquidaciones(oficina.db(), contrato, impuestos)).size());
+        const qint64 id = oficina.contratoAlAzar();
+        proporcion.trabajo([&] {
+            const TContrato contrato = *obtenerContrato(oficina.db(), id);
+            benchmark::DoNotOptimize(
+                GrillaLiquidaciones::construir(LeerDatosGrillaLiquidaciones(oficina.db(), contrato, impuestos)).size());
+        });
+        proporcion.referencia([&] { bench::LeerFilasContrato(oficina.db(), id); });
     }
+    proporcion.informar("filas");
 }
 
 BENCHMARK(BM_SaldoContrato)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GrillaContrato)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ConsultaAgrupada12Meses)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopiaTablaTrabajo12Meses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ProyeccionEnMemoria12Meses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ProyeccionEnMemoria50Anios)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

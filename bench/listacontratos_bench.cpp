@@ -7,6 +7,7 @@
 #include "core/dmodule1.h"
 #include "core/reloj.h"
 #include "oficinasintetica.h"
+#include "proporcion.h"
 #include "shell/listacontratos.h"
 #include "shell/ui/tfprincipal.h"
 
@@ -50,22 +51,16 @@ void BM_BusquedaEstadoPago(benchmark::State &state)
     BaseDatos &db = bench::OficinaCopiada::la().db();
     const FiltroContratos f = porEstado(static_cast<EstadoPagoFiltro>(state.range(0)));
     const auto buscar = [&db](const FiltroContratos &filtro) {
-        const double inicio = bench::MsProcesador();
         ListaContratos lista;
         lista.cargar(db);
         benchmark::DoNotOptimize(lista.buscar(db, filtro));
-        return bench::MsProcesador() - inicio;
     };
-    double porEstadoMs = 0;
-    double predeterminadaMs = 0;
+    bench::Proporcion proporcion(state);
     for (auto _ : state) {
-        porEstadoMs += buscar(f);
-        state.PauseTiming();
-        predeterminadaMs += buscar({});
-        state.ResumeTiming();
+        proporcion.trabajo([&] { buscar(f); });
+        proporcion.referencia([&] { buscar({}); });
     }
-    state.counters["predeterminada_ms"] = predeterminadaMs / static_cast<double>(state.iterations());
-    state.counters["veces"] = porEstadoMs / predeterminadaMs;
+    proporcion.informar("predeterminada");
 }
 BENCHMARK(BM_BusquedaEstadoPago)
     ->Arg(static_cast<int>(EstadoPagoFiltro::Cobrados))

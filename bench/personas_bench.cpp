@@ -4,6 +4,7 @@
 
 #include "core/basedatos.h"
 #include "oficinasintetica.h"
+#include "proporcion.h"
 #include "shell/listaregistros.h"
 
 #include <benchmark/benchmark.h>
@@ -65,12 +66,18 @@ QString hoy()
 void BM_BusquedaInquilinos(benchmark::State &state)
 {
     bench::OficinaCopiada &o = oficinaConInquilinos();
+    bench::Proporcion proporcion(state);
     for (auto _ : state) {
-        ListaRegistros l(Tipo::Inquilinos);
-        l.cargar(o.db(), hoy());
-        l.filtrar(QStringLiteral("gonz"), Condicion::Activos);
-        benchmark::DoNotOptimize(l.cantidad());
+        proporcion.trabajo([&o] {
+            ListaRegistros l(Tipo::Inquilinos);
+            l.cargar(o.db(), hoy());
+            l.filtrar(QStringLiteral("gonz"), Condicion::Activos);
+            benchmark::DoNotOptimize(l.cantidad());
+        });
+        proporcion.referencia(
+            [&o] { bench::LeerConsulta(o.db(), QStringLiteral("SELECT * FROM personas WHERE idtipopersona = 2")); });
     }
+    proporcion.informar("sqlite");
 }
 BENCHMARK(BM_BusquedaInquilinos)->Unit(benchmark::kMillisecond);
 

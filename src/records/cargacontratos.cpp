@@ -153,13 +153,19 @@ void ContratosEnMemoria::cargar(BaseDatos &db)
 
 std::optional<TContrato> ContratosEnMemoria::ObtenerContratoMem(qint64 idcontrato) const
 {
-    const auto it = std::lower_bound(m_contratos.begin(), m_contratos.end(), idcontrato,
-                                     [](const TContrato &c, qint64 id) { return c.id < id; });
-    if (it == m_contratos.end() || it->id != idcontrato)
+    const TContrato *leido = contratoSinPeriodos(idcontrato);
+    if (!leido)
         return std::nullopt;
-    TContrato contrato = *it;
+    TContrato contrato = *leido;
     contrato.construirPeriodos();
     return contrato;
+}
+
+const TContrato *ContratosEnMemoria::contratoSinPeriodos(qint64 idcontrato) const
+{
+    const auto it = std::lower_bound(m_contratos.begin(), m_contratos.end(), idcontrato,
+                                     [](const TContrato &c, qint64 id) { return c.id < id; });
+    return it == m_contratos.end() || it->id != idcontrato ? nullptr : &*it;
 }
 
 std::vector<qint64> ContratosEnMemoria::ids() const

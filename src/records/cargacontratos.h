@@ -35,6 +35,8 @@ public:
 
     // A copy of the contract with its periods; empty when there is none with that id.
     std::optional<TContrato> ObtenerContratoMem(qint64 idcontrato) const;
+    // The contract as read, without periods; null when there is none with that id.
+    const TContrato *contratoSinPeriodos(qint64 idcontrato) const;
     std::vector<qint64> ids() const;
     // Every contract as read, by id, without periods (a list that must show
     // even a contract whose dates make none builds them itself).

@@ -83,13 +83,6 @@ struct MesReal {
 
 using MesesReales = std::map<QString, MesReal>;  // one contract's, by mes_pago
 
-struct FechasContrato {
-    qint64 id;
-    QString comienzo;
-    QString vencimiento;
-    QString resicion;
-};
-
 // The months of a range, each with its first and last day (yyyymmdd).
 struct MesRango {
     QString periodo;
@@ -107,7 +100,7 @@ std::vector<MesRango> mesesDelRango(const QString &desde, const QString &hasta)
 
 // A contract and the months of the range it is in force during all of.
 struct Candidato {
-    const FechasContrato *fechas;
+    const TContrato *contrato;
     size_t primerMes;
     size_t finMeses;  // one past the last
 };
@@ -116,25 +109,15 @@ struct Candidato {
 // not ended before the last, not rescinded before the month began) are one
 // run: each condition, as the months advance, holds from some month on or
 // up to some month. Found by halving, whatever the length of the range.
-std::pair<size_t, size_t> mesesVigentes(const FechasContrato &c, const std::vector<MesRango> &meses)
+std::pair<size_t, size_t> mesesVigentes(const TContrato &c, const std::vector<MesRango> &meses)
 {
+    const QString resicion = c.fecha_resicion.trimmed();
     const auto primero = std::partition_point(meses.begin(), meses.end(),
-                                              [&c](const MesRango &m) { return c.comienzo > m.primerDia; });
-    const auto fin = std::partition_point(primero, meses.end(), [&c](const MesRango &m) {
-        return c.vencimiento >= m.ultimoDia && (c.resicion.isEmpty() || c.resicion >= m.primerDia);
+                                              [&c](const MesRango &m) { return c.fecha_comienzo > m.primerDia; });
+    const auto fin = std::partition_point(primero, meses.end(), [&c, &resicion](const MesRango &m) {
+        return c.fecha_vencimiento >= m.ultimoDia && (resicion.isEmpty() || resicion >= m.primerDia);
     });
     return {static_cast<size_t>(primero - meses.begin()), static_cast<size_t>(fin - meses.begin())};
-}
-
-std::vector<FechasContrato> leerFechasContratos(BaseDatos &db)
-{
-    std::vector<FechasContrato> contratos;
-    db.recorrer(QStringLiteral("SELECT id, fecha_comienzo, fecha_vencimiento, fecha_resicion FROM contratos ORDER BY id"),
-                {}, [&contratos](const QSqlQuery &q) {
-                    contratos.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
-                                         q.value(3).toString().trimmed()});
-                });
-    return contratos;
 }
 
 // Adds a row (idcontrato, mes_pago, the first settlement's amounts,
@@ -317,15 +300,15 @@ class ProyectorReporte {
 public:
     ProyectorReporte(BaseDatos &db, const QString &desde, const QString &hasta, const ProgresoProyeccion &progreso,
                      const QDate &hoy)
-        : m_meses(mesesDelRango(desde, hasta)), m_fechas(leerFechasContratos(db)),
-          m_servicios(ObtenerTotalesServiciosFijosTodos(db)), m_fechaHoy(textoAAAAMMDD(hoy)), m_progreso(progreso)
+        : m_meses(mesesDelRango(desde, hasta)), m_servicios(ObtenerTotalesServiciosFijosTodos(db)),
+          m_fechaHoy(textoAAAAMMDD(hoy)), m_progreso(progreso)
     {
-        for (const FechasContrato &c : m_fechas) {
+        m_contratos.cargar(db);
+        for (const TContrato &c : m_contratos.contratos()) {
             const auto [primerMes, finMeses] = mesesVigentes(c, m_meses);
             if (primerMes < finMeses)
                 m_candidatos.push_back({&c, primerMes, finMeses});
         }
-        m_contratos.cargar(db);
     }
 
     // Projects the contracts up to idcontrato: that one with its real months,
@@ -333,9 +316,9 @@ public:
     void proyectarHasta(qint64 idcontrato, const MesesReales &meses)
     {
         const MesesReales ninguno;
-        for (; m_siguiente < m_candidatos.size() && m_candidatos[m_siguiente].fechas->id <= idcontrato; ++m_siguiente) {
+        for (; m_siguiente < m_candidatos.size() && m_candidatos[m_siguiente].contrato->id <= idcontrato; ++m_siguiente) {
             const Candidato &candidato = m_candidatos[m_siguiente];
-            proyectar(candidato, candidato.fechas->id == idcontrato ? meses : ninguno);
+            proyectar(candidato, candidato.contrato->id == idcontrato ? meses : ninguno);
             informarAvance();
         }
     }
@@ -352,10 +335,8 @@ public:
 private:
     void proyectar(const Candidato &candidato, const MesesReales &reales)
     {
-        // Contracts are read twice; one deleted in between has nothing to project.
-        const std::optional<TContrato> contrato = m_contratos.ObtenerContratoMem(candidato.fechas->id);
-        if (!contrato)
-            return;
+        // Periods are not needed: a month's instalment and due date come from the contract's dates.
+        const TContrato *contrato = candidato.contrato;
         const auto servicio = m_servicios.find(contrato->id);
         const TotalesServiciosFijos &fijos = servicio == m_servicios.end() ? m_sinServicios : servicio->second;
         for (size_t i = candidato.primerMes; i < candidato.finMeses; ++i) {
@@ -390,10 +371,9 @@ private:
     }
 
     const std::vector<MesRango> m_meses;
-    const std::vector<FechasContrato> m_fechas;
-    std::vector<Candidato> m_candidatos;  // point into m_fechas
-    size_t m_siguiente = 0;
     ContratosEnMemoria m_contratos;
+    std::vector<Candidato> m_candidatos;  // point into m_contratos
+    size_t m_siguiente = 0;
     const std::unordered_map<qint64, TotalesServiciosFijos> m_servicios;
     const TotalesServiciosFijos m_sinServicios;
     const QString m_fechaHoy;

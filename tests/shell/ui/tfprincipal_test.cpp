@@ -1,6 +1,7 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/reloj.h"
+#include "records/ui/capturas.h"
 #include "settlements/ui/pestanamovimientos.h"
 #include "shell/oficinashell.h"
 #include "support/datos/datosprueba.h"
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,7 @@ protected:
         opciones.avisador = &o.avisador;
         opciones.ejecutarDialogo = [this](QDialog &d) {
             dialogos << d.windowTitle();
+            prueba::capturar(d, d.windowTitle().replace(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), QStringLiteral("_")));
             d.setResult(QDialog::Accepted);  // as exec() leaves it when the user accepts
             return int(QDialog::Accepted);
         };
