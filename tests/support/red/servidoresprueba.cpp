@@ -269,7 +269,8 @@ ServidorMariaDBPrueba::ServidorMariaDBPrueba(const QString &esquema) : m_esquema
                      "--skip-log-bin"});
     if (!m_proceso.waitForStarted(5000))
         throw std::runtime_error("No se pudo iniciar mariadbd: ejecute scripts/setup-deps.");
-    for (int i = 0; i < 300 && !aceptaConexiones(m_puerto); ++i)
+    // Ready in about half a second on an idle machine; much later on a busy one.
+    for (int i = 0; i < 1200 && !aceptaConexiones(m_puerto); ++i)
         QThread::msleep(50);
     mariadb({"-e", QStringLiteral("CREATE USER '%1'@'%' IDENTIFIED BY '%2' REQUIRE SSL").arg(kUsuario, kClave)});
     recrearBase();
