@@ -31,8 +31,8 @@ public:
 class SinPreguntas : public PreguntasFacturacion {
 public:
     std::optional<QString> elegirEmisor(const QList<TEmisorComprobanteE> &, const QString &) override { return {}; }
-    std::optional<int> elegirClaseInmueble() override { return {}; }
-    std::optional<QString> elegirCondicionIVA() override { return {}; }
+    std::optional<int> elegirClaseInmueble(const QString &) override { return {}; }
+    std::optional<QString> elegirCondicionIVA(const QString &) override { return {}; }
 };
 
 void BM_FacturarLiquidacionHastaSusPdf(benchmark::State &state)

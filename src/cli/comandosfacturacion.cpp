@@ -55,8 +55,8 @@ public:
     {
         return sugerido.isEmpty() ? std::nullopt : std::optional(sugerido);
     }
-    std::optional<int> elegirClaseInmueble() override { return std::nullopt; }
-    std::optional<QString> elegirCondicionIVA() override { return std::nullopt; }
+    std::optional<int> elegirClaseInmueble(const QString &) override { return std::nullopt; }
+    std::optional<QString> elegirCondicionIVA(const QString &) override { return std::nullopt; }
 };
 
 // The office's AFIP access for one command.

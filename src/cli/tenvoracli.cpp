@@ -102,6 +102,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosBackup(*this);
     registrarComandosFacturacion(*this);
     registrarComandosSincronizacion(*this);
+    registrarComandosEmail(*this);
 }
 
 void TenvoraCli::agregar(const QString &nombre, const QString &uso, Comando comando)

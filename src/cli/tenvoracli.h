@@ -83,6 +83,7 @@ void registrarComandosIndices(TenvoraCli &cli);
 void registrarComandosBackup(TenvoraCli &cli);
 void registrarComandosFacturacion(TenvoraCli &cli);
 void registrarComandosSincronizacion(TenvoraCli &cli);
+void registrarComandosEmail(TenvoraCli &cli);
 
 // Takes "--nombre" from the arguments; true when it was there.
 bool tomarOpcion(QStringList &argumentos, const QString &nombre);

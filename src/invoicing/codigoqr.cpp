@@ -1,7 +1,11 @@
 #include "invoicing/codigoqr.h"
 
+#include "core/avisador.h"
+#include "core/fechas.h"
+#include "core/oficina.h"
 #include "invoicing/comprobantee.h"
 
+#include <QDir>
 #include <QPainter>
 
 #include <qrencode.h>
@@ -77,13 +81,25 @@ QImage imagenQR(const QByteArray &datos, int lado)
     return simbolo.scaled(lado, lado, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QString getCadenaCodigoBarras(const TComprobanteE &c)
+QString GuardarImagenQR(const QByteArray &datos)
+{
+    const QImage imagen = imagenQR(datos);
+    const QString carpeta = Oficina::ruta(QStringLiteral("internal/barcode"));
+    const QString archivo = carpeta + QStringLiteral("/tempQRCode_") + HoraAhora() + QStringLiteral(".bmp");
+    if (imagen.isNull() || !QDir().mkpath(carpeta) || !imagen.convertToFormat(QImage::Format_Mono).save(archivo, "BMP"))
+        return {};
+    return archivo;
+}
+
+QString getCadenaCodigoBarras(const TComprobanteE &c, Avisador &avisador)
 {
     const QString base = c.emisorCUIT + c.getTipoComprobanteConFormato() + c.getPuntoDeVentaConFormato() + c.cae +
                          c.caeFechaVencimiento;
     for (const QChar ch : base)
-        if (!ch.isDigit())
+        if (!ch.isDigit()) {
+            avisador.advertir(kCadenaCodigoBarrasInvalida);
             return {};
+        }
     return base + QString::number(digitoVerificador(base));
 }
 

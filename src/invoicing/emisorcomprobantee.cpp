@@ -57,6 +57,19 @@ void TEmisorComprobanteE::guardar(BaseDatos &db) const
                  {QStringLiteral(":cuit"), cuit}});
 }
 
+const TEmisorComprobanteE *ListaEmisoresComprobanteE::getEmisorComprobanteE(const QString &cuit) const
+{
+    for (const TEmisorComprobanteE &e : m_emisores)
+        if (e.cuit == cuit)
+            return &e;
+    return nullptr;
+}
+
+const TEmisorComprobanteE *ListaEmisoresComprobanteE::getPrimerEmisorComprobanteE() const
+{
+    return m_emisores.isEmpty() ? nullptr : &m_emisores.first();
+}
+
 QString validarDatosEmisor(const TEmisorComprobanteE &e)
 {
     if (e.id <= 0)

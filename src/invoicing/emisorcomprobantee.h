@@ -33,6 +33,21 @@ public:
     void guardar(BaseDatos &db) const;
 };
 
+// The main window's issuers (listaEmisoresComprobanteE), in table order:
+// loaded at start-up and again whenever the settings are accepted.
+class ListaEmisoresComprobanteE {
+public:
+    // CargarListaEmisoresComprobanteE.
+    void cargar(BaseDatos &db) { m_emisores = TEmisorComprobanteE::cargarLista(db); }
+    const QList<TEmisorComprobanteE> &emisores() const { return m_emisores; }
+    // The issuer with exactly that CUIT, or none.
+    const TEmisorComprobanteE *getEmisorComprobanteE(const QString &cuit) const;
+    const TEmisorComprobanteE *getPrimerEmisorComprobanteE() const;
+
+private:
+    QList<TEmisorComprobanteE> m_emisores;
+};
+
 // Empty when the issuer is usable, else the first failing check's message.
 QString validarDatosEmisor(const TEmisorComprobanteE &emisor);
 QString validarEmisor(const TEmisorComprobanteE *emisor, const CredencialesAFIP &credenciales);

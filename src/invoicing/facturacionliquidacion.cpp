@@ -1,9 +1,13 @@
 #include "invoicing/facturacionliquidacion.h"
 
 #include "core/avisador.h"
+#include "core/configuracionlocal.h"
 #include "core/dmodule1.h"
 #include "core/fechas.h"
 #include "core/oficina.h"
+#include "documents/armadorecibo.h"
+#include "documents/configuracionrecibos.h"
+#include "documents/efectosrecibo.h"
 #include "documents/textorecibo.h"
 #include "invoicing/comprobantesfe.h"
 #include "invoicing/credencialesafip.h"
@@ -64,18 +68,51 @@ QString prefijoHistorial(OperacionFE operacion)
     return QStringLiteral("Impresion Honorarios WS ");
 }
 
-QStringList detalleDe(const ContextoRecibo &contexto, const TComprobanteE &c)
+PlantillaRecibo plantillaDe(OperacionFE operacion)
 {
-    QStringList lineas;
-    if (contexto.liquidacion.id > 0) {
-        lineas << QStringLiteral("Inmueble: ") + contexto.inmueble.getDireccionCompleta()
-               << QStringLiteral("Período: ") + FechaDDMMAAAA(c.periodoDesde) + QStringLiteral(" al ") +
-                      FechaDDMMAAAA(c.periodoHasta)
-               << QString();
-        for (const TClaveValorS &concepto : armarTablaConceptos(contexto))
-            lineas << concepto.clave + QStringLiteral(": ") + concepto.valor;
+    switch (operacion) {
+    case OperacionFE::Intermediario:
+        return PlantillaRecibo::T3Inquilino;
+    case OperacionFE::Directo:
+        return PlantillaRecibo::T3InquilinoEspecial;
+    case OperacionFE::Honorarios:
+        break;
     }
-    return lineas;
+    return PlantillaRecibo::T3PropietarioHonorarios;
+}
+
+const QString kTextoIntermediario = QStringLiteral(
+    "RG 4004 - Alquiler de Inmuebles con destino casa-habitación - Tipo de Facturación: A través de Intermediario");
+
+QString textoAnula(const TComprobanteE &anulado)
+{
+    return QStringLiteral("Anula ") + tipoComprobanteConLetra(anulado.tipo) + QStringLiteral(": ") +
+           anulado.getPuntoDeVentaYNumeroConFormato();
+}
+
+// The owners text of a stored RG 4004 voucher, from its "1801"/"1802" pairs.
+QString locadoresDe(const TComprobanteE &c)
+{
+    QString locadores;
+    for (qsizetype i = 0; i + 1 < c.opcionales.size(); ++i)
+        if (c.opcionales[i].clave == QLatin1String("1801") && c.opcionales[i + 1].clave == QLatin1String("1802"))
+            locadores += QStringLiteral("CUIT ") + c.opcionales[i].valor + QStringLiteral(" - ") + c.opcionales[i + 1].valor +
+                         QStringLiteral(", ");
+    return locadores;
+}
+
+// Which of the three operations gave a stored voucher: the RG 4004 data
+// mark the intermediary; otherwise one made out to the owner is the
+// commission, any other the rent invoiced directly.
+OperacionFE operacionDe(const TComprobanteE &c, const ContextoRecibo &contexto)
+{
+    if (c.es4004())
+        return OperacionFE::Intermediario;
+    const TPersona &p = contexto.propietario;
+    const QString documento = SoloDigitos(c.clienteNroDocumento);
+    const bool alPropietario =
+        !documento.isEmpty() && (documento == SoloDigitos(p.cuit) || documento == SoloDigitos(p.dni));
+    return alPropietario ? OperacionFE::Honorarios : OperacionFE::Directo;
 }
 
 }  // namespace
@@ -89,6 +126,17 @@ QString FacturaPreparada::datosAdicionales() const
 QString FacturaPreparada::titulo() const
 {
     return tipoComprobanteConLetra(comprobante.tipo);
+}
+
+DatosImpresionFE FacturaPreparada::datosImpresion(const QString &urlQR) const
+{
+    DatosImpresionFE datos;
+    datos.datosAdicionales = datosAdicionales();
+    datos.lineas = lineas;
+    datos.conceptos = conceptos;
+    datos.urlQR = urlQR;
+    datos.logo = logo;
+    return datos;
 }
 
 FacturacionLiquidacion::FacturacionLiquidacion(TDModule1 &modulo, SesionAFIP &sesion, Avisador &avisador,
@@ -154,7 +202,7 @@ std::optional<FacturaPreparada> FacturacionLiquidacion::preparar(qint64 idliquid
         if (inmueble.idclaseinmueble != TInmueble::CasaVivienda && inmueble.idclaseinmueble != TInmueble::Comercial) {
             m_avisador.advertir(QStringLiteral("Este inmueble aún no tiene configurada la categoría.\r\nEstas categorias se "
                                                "dividen en 2: Casa/Vivienda o Comercial.\r\nSeleccione la opción correspondiente."));
-            const std::optional<int> clase = m_preguntas.elegirClaseInmueble();
+            const std::optional<int> clase = m_preguntas.elegirClaseInmueble(inmueble.getDireccionCompleta());
             if (!clase)
                 return parar(QStringLiteral("No seleccionó ninguna acción. No puede continuar sin indicar la categoría del inmueble."));
             inmueble.idclaseinmueble = *clase;
@@ -215,12 +263,28 @@ std::optional<FacturaPreparada> FacturacionLiquidacion::preparar(qint64 idliquid
             otros << propietarioFE(persona(db, id));
         const QString locadores = AgregarOpcionales4004(f.comprobante, propietarioFE(f.contexto.propietario),
                                                         propietarioFE(propietario2), otros);
-        f.datosAdicionalesLinea1 = QStringLiteral("RG 4004 - Alquiler de Inmuebles con destino casa-habitación - Tipo de "
-                                                  "Facturación: A través de Intermediario");
+        f.datosAdicionalesLinea1 = kTextoIntermediario;
         f.datosAdicionalesLinea2 = QStringLiteral("Locadores: ") + locadores;
     }
-    f.detalle = detalleDe(f.contexto, f.comprobante);
+    const ConfiguracionRecibos config = armarTextoRecibo(f);
+    f.tasas = GetListaTasasPorEstado(db, config.impuestos, contrato.id,
+                                     f.reciboPara() == 1 ? QStringLiteral("2") : QStringLiteral("2,3"));
     return f;
+}
+
+ConfiguracionRecibos FacturacionLiquidacion::armarTextoRecibo(FacturaPreparada &f)
+{
+    BaseDatos &db = m_modulo.db();
+    const ConfiguracionLocal local;
+    ConfiguracionRecibos config = ConfiguracionRecibos::cargar(db, local);
+    if (local.texto(claveini::UsarLogoSistemaEnFE) == QLatin1String("1"))
+        f.logo = config.logo;
+    if (f.contexto.liquidacion.id <= 0)
+        return config;
+    f.lineas = armarTextoReciboFormateado(f.reciboPara() == 1, config.plantilla(plantillaDe(f.operacion)), f.contexto,
+                                          config.nombreInmobiliaria, ListadoTasasPresentadas(db, config, f.contexto));
+    f.conceptos = armarTablaConceptos(f.contexto);
+    return config;
 }
 
 bool FacturacionLiquidacion::chequearReceptor(FacturaPreparada &f, TPersona &receptor)
@@ -231,7 +295,7 @@ bool FacturacionLiquidacion::chequearReceptor(FacturaPreparada &f, TPersona &rec
         m_avisador.advertir(QStringLiteral("No está indicado correctamente la condición frente al IVA ") + quien +
                             (alquiler ? QStringLiteral(".\r\n") : QStringLiteral(".\r")) +
                             QStringLiteral("Seleccione la opción correcta."));
-        const std::optional<QString> condicion = m_preguntas.elegirCondicionIVA();
+        const std::optional<QString> condicion = m_preguntas.elegirCondicionIVA(nombreCompleto(receptor));
         if (!condicion || !condicionAceptada(*condicion)) {
             m_avisador.advertir(QStringLiteral("No seleccionó ninguna acción. No puede continuar sin indicar la condición frente al IVA."));
             return false;
@@ -272,12 +336,8 @@ QString FacturacionLiquidacion::validarFechaEmision(const QString &fechaEmision,
 
 QStringList FacturacionLiquidacion::pdfs(FacturaPreparada &f)
 {
-    DatosImpresionFE datos;
-    datos.datosAdicionales = f.datosAdicionales();
-    datos.detalle = f.detalle;
-    datos.urlQR = m_urlQR;
     const QStringList nombres = GuardarPdfsComprobante(
-        f.emisor, f.comprobante, datos, f.contexto.contrato.id, f.reciboPara(), f.contexto.liquidacion.id,
+        f.emisor, f.comprobante, f.datosImpresion(m_urlQR), f.contexto.contrato.id, f.reciboPara(), f.contexto.liquidacion.id,
         f.contexto.liquidacion.mes_pago, f.contexto.inmueble.getDireccionCompleta());
     QStringList rutas;
     for (const QString &n : nombres)
@@ -332,6 +392,7 @@ ResultadoFacturacion FacturacionLiquidacion::emitir(FacturaPreparada &f, const O
                           : QStringLiteral("Fechas Liquidacion. ID=%1 , F-Prop: %2").arg(liquidacion.id).arg(hoy),
                 liquidacion.idcontrato, liquidacion.id);
         }
+        MarcarTasasEmitidas(db, f.tasas, f.reciboPara() == 2);
         m_modulo.NuevaAccionHistorial(prefijoHistorial(f.operacion) + f.titulo() + QLatin1Char(' ') +
                                           c.getPuntoDeVentaYNumeroConFormato(),
                                       liquidacion.idcontrato, liquidacion.id);
@@ -374,22 +435,11 @@ std::optional<FacturaPreparada> FacturacionLiquidacion::prepararNotaCredito(qint
         !m_avisador.preguntar(QStringLiteral("--- Advertencia ---\rYa emitió una \"Nota de Crédito\" para este comprobante\r"
                                              "¿Desea continuar con la emisión de la \"Nota de Crédito\"?")))
         return std::nullopt;
-    FacturaPreparada f;
-    bool hayEmisor = false;
-    for (const TEmisorComprobanteE &e : TEmisorComprobanteE::cargarLista(db))
-        if (e.cuit == original->emisorCUIT) {
-            f.emisor = e;
-            hayEmisor = true;
-        }
-    if (!hayEmisor) {
-        m_avisador.advertir(QStringLiteral("No hay emisor de comprobantes asignado"));
+    std::optional<FacturaPreparada> preparada = desdeComprobante(*original);
+    if (!preparada)
         return std::nullopt;
-    }
-    if (const std::optional<ContextoRecibo> contexto = CargarContextoRecibo(db, original->idliquidacion))
-        f.contexto = *contexto;
-    f.operacion = original->es4004() ? OperacionFE::Intermediario : OperacionFE::Honorarios;
+    FacturaPreparada &f = *preparada;
     TComprobanteE &nc = f.comprobante;
-    nc = *original;
     nc.id = 0;
     nc.idComprobanteAsociado = original->id;
     nc.fechaEmision = nc.fechaVencimiento = FechaHoy();
@@ -401,10 +451,60 @@ std::optional<FacturaPreparada> FacturacionLiquidacion::prepararNotaCredito(qint
     nc.tipo = tipoNotaCredito(original->letra());
     const std::optional<TComprobanteE> ultimo = comprobantes.ultimoComprobantePuntoVenta(nc.tipo, nc.puntoDeVenta);
     nc.corregirFechaEmisionVencimiento(ultimo ? &*ultimo : nullptr);
-    f.datosAdicionalesLinea1 = QStringLiteral("Anula ") + tipoComprobanteConLetra(original->tipo) + QStringLiteral(": ") +
-                               original->getPuntoDeVentaYNumeroConFormato();
-    f.detalle = detalleDe(f.contexto, nc);
+    f.datosAdicionalesLinea1 = textoAnula(*original);
+    f.datosAdicionalesLinea2.clear();
+    return preparada;
+}
+
+std::optional<FacturaPreparada> FacturacionLiquidacion::desdeComprobante(const TComprobanteE &c)
+{
+    BaseDatos &db = m_modulo.db();
+    FacturaPreparada f;
+    bool hayEmisor = false;
+    for (const TEmisorComprobanteE &e : TEmisorComprobanteE::cargarLista(db))
+        if (e.cuit == c.emisorCUIT) {
+            f.emisor = e;
+            hayEmisor = true;
+        }
+    if (!hayEmisor) {
+        m_avisador.advertir(QStringLiteral("No hay emisor de comprobantes asignado"));
+        return std::nullopt;
+    }
+    if (const std::optional<ContextoRecibo> contexto = CargarContextoRecibo(db, c.idliquidacion))
+        f.contexto = *contexto;
+    else {
+        f.contexto.contrato.id = c.idcontrato;
+        f.contexto.liquidacion.id = c.idliquidacion;
+    }
+    f.operacion = operacionDe(c, f.contexto);
+    f.comprobante = c;
+    if (c.es4004()) {
+        f.datosAdicionalesLinea1 = kTextoIntermediario;
+        f.datosAdicionalesLinea2 = QStringLiteral("Locadores: ") + locadoresDe(c);
+    } else if (c.idComprobanteAsociado > 0) {
+        if (const std::optional<TComprobanteE> anulado = ComprobantesFE(db).comprobantePorId(c.idComprobanteAsociado))
+            f.datosAdicionalesLinea1 = textoAnula(*anulado);
+    }
+    armarTextoRecibo(f);
     return f;
+}
+
+QStringList FacturacionLiquidacion::regenerarPdf(qint64 idcomprobante)
+{
+    const std::optional<TComprobanteE> c = ComprobantesFE(m_modulo.db()).comprobantePorId(idcomprobante);
+    if (!c || !c->aprobado()) {
+        m_avisador.advertir(QStringLiteral("No existe el comprobante autorizado %1.").arg(idcomprobante));
+        return {};
+    }
+    std::optional<FacturaPreparada> f = desdeComprobante(*c);
+    if (!f)
+        return {};
+    try {
+        return pdfs(*f);
+    } catch (const std::runtime_error &e) {
+        m_avisador.error(QStringLiteral("No se pudo guardar el PDF del comprobante: ") + QString::fromStdString(e.what()));
+        return {};
+    }
 }
 
 }  // namespace tenvora

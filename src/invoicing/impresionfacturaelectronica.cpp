@@ -3,6 +3,7 @@
 #include "core/fechas.h"
 #include "core/oficina.h"
 #include "core/textos.h"
+#include "documents/disposicionrecibo.h"
 #include "documents/exportadorpdf.h"
 #include "invoicing/codigoqr.h"
 #include "invoicing/comprobantee.h"
@@ -41,7 +42,18 @@ void campo(Pagina &p, double x, double y, double ancho, const QString &titulo, c
     p.agregarEtiqueta(QRectF(x, y, ancho, 5), titulo + QLatin1Char(' ') + valor, fuente(puntos));
 }
 
+// The receipt text's base size and where its box starts on the page.
+constexpr int kTamanioTextoRecibo = 9;
+constexpr double kArribaTextoReciboMm = 112;
+
 }  // namespace
+
+int armarTextoReciboFE(Pagina &pagina, const ListaTextoReciboFormato &lineas,
+                       const std::vector<TClaveValorS> &conceptos, int arriba)
+{
+    // 30 + 15 report units from the page's edge: 12 mm, inside the box.
+    return armarTextoReciboT2(pagina, lineas, 700, 30, arriba, conceptos, kTamanioTextoRecibo);
+}
 
 TotalesComprobante totalesComprobante(const TComprobanteE &c)
 {
@@ -118,8 +130,7 @@ DocumentoPaginas armarComprobante(const TEmisorComprobanteE &e, const TComproban
 
     // The receipt text.
     p.agregarRecuadro(QRectF(izq, 110, ancho, 110));
-    p.agregar(Etiqueta{QRectF(izq + 3, 112, ancho - 6, 106), d.detalle.join(QLatin1Char('\n')), fuente(9),
-                       Qt::AlignLeft | Qt::AlignTop, true});
+    armarTextoReciboFE(p, d.lineas, d.conceptos, qRound(kArribaTextoReciboMm / kMmPorUnidadReporte));
 
     // Totals and the legends of the letter and currency.
     const TotalesComprobante t = totalesComprobante(c);
@@ -147,8 +158,8 @@ DocumentoPaginas armarComprobante(const TEmisorComprobanteE &e, const TComproban
                        Qt::AlignLeft | Qt::AlignTop, true});
 
     // Authorisation.
-    if (c.numero > 0 && !d.urlQR.isEmpty())
-        p.agregar(Imagen{QRectF(izq, 257, 32, 32), imagenQR(getCadenaCodigoBarrasQR(c, d.urlQR).toUtf8())});
+    if (c.numero > 0 && !d.qr.isNull())
+        p.agregar(Imagen{QRectF(izq, 257, 32, 32), d.qr});
     p.agregarEtiqueta(QRectF(46, 258, 80, 6),
                       c.aprobado() ? QStringLiteral("COMPROBANTE AUTORIZADO") : QStringLiteral("COMPROBANTE NO AUTORIZADO"),
                       fuente(11, true));
@@ -183,6 +194,8 @@ QStringList GuardarPdfsComprobante(const TEmisorComprobanteE &emisor, const TCom
                                    DatosImpresionFE datos, qint64 idcontrato, int parte, qint64 idliquidacion,
                                    const QString &mes_pago, const QString &direccion)
 {
+    if (comprobante.numero > 0 && !datos.urlQR.isEmpty())
+        datos.qr = QImage(GuardarImagenQR(getCadenaCodigoBarrasQR(comprobante, datos.urlQR).toUtf8()));
     QStringList nombres;
     for (const QString copia : {QStringLiteral("ORIGINAL"), QStringLiteral("DUPLICADO"), QStringLiteral("TRIPLICADO")}) {
         datos.copia = copia;

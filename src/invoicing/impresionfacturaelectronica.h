@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/clavevalors.h"
 #include "documents/documento.h"
+#include "documents/textorecibo.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace tenvora {
 
@@ -14,11 +18,18 @@ class TEmisorComprobanteE;
 // What the voucher printout adds to the voucher and its issuer.
 struct DatosImpresionFE {
     QString datosAdicionales;        // RG 4004 text, or "Anula ..." on a credit note
-    QStringList detalle;             // the receipt text, one line each
+    ListaTextoReciboFormato lineas;  // the receipt text (T3 template) and
+    std::vector<TClaveValorS> conceptos;  // its concept table
     QString copia = QStringLiteral("ORIGINAL");
     QString urlQR;                   // AFIP's verification address
     QImage logo;
+    QImage qr;                       // the verification code, once numbered
 };
+
+// The receipt text as the printout lays it (report units: 700 wide from the
+// left margin), for the pre-issue dialog's preview too. Returns the y below it.
+int armarTextoReciboFE(Pagina &pagina, const ListaTextoReciboFormato &lineas,
+                       const std::vector<TClaveValorS> &conceptos, int arriba);
 
 // The voucher printout (one A4 page): letter box and type code, issuer,
 // period, receiver, additional data, the receipt text, totals by the

@@ -1,5 +1,6 @@
 #include "invoicing/solicitudcae.h"
 
+#include "invoicing/comprobantee.h"
 #include "invoicing/comprobantesfe.h"
 #include "invoicing/errorafip.h"
 #include "invoicing/sesionafip.h"
@@ -75,6 +76,42 @@ bool solicitarCAE(SesionAFIP &sesion, ComprobantesFE &comprobantes, TComprobante
     }
     comprobantes.guardarResultadoCAE(c);
     return c.aprobado();
+}
+
+std::optional<TComprobanteE> consultarComprobanteAFIP(SesionAFIP &sesion, const QString &cuit, int tipo,
+                                                      int puntoDeVenta, qint64 numero)
+{
+    const std::optional<ComprobanteAFIP> enAFIP =
+        sesion.cliente().consultarComprobante(sesion.conectarWSFEv1(cuit), tipo, puntoDeVenta, numero);
+    if (!enAFIP)
+        return std::nullopt;
+    const DatosComprobanteAFIP &d = enAFIP->datos;
+    TComprobanteE c;
+    c.tipo = d.tipo;
+    c.puntoDeVenta = d.puntoVenta;
+    c.numero = d.numero;
+    c.concepto = d.concepto;
+    c.emisorCUIT = cuit;
+    c.fechaEmision = d.fecha;
+    c.fechaVencimiento = d.fechaVencimientoPago;
+    c.periodoDesde = d.fechaServicioDesde;
+    c.periodoHasta = d.fechaServicioHasta;
+    c.importeTotal = d.importeTotal;
+    c.importeNetoNoGravado = d.importeNoGravado;
+    c.importeNetoGravado = d.importeNeto;
+    c.importeIVA = d.importeIva;
+    c.importeExento = d.importeExento;
+    c.importeTributos = d.importeTributos;
+    c.clienteTipoDocumento = d.tipoDocumento;
+    c.clienteNroDocumento = d.nroDocumento;
+    c.clienteCondicionFrenteAlIVA = QString::number(d.condicionIvaReceptor);
+    c.moneda = d.moneda;
+    c.monedaCotizacion = d.cotizacion;
+    c.cae = enAFIP->cae;
+    c.caeResultado = enAFIP->resultado;
+    c.caeFechaVencimiento = enAFIP->vencimientoCae;
+    c.opcionales = d.opcionales;
+    return c;
 }
 
 }  // namespace tenvora

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
+
+class QString;
+
 namespace tenvora {
 
 class ComprobantesFE;
@@ -17,5 +23,11 @@ class TComprobanteE;
 // Numbers always come from AFIP's last authorised one, so none is issued
 // twice. Failures before the request raise ErrorAFIP and store nothing.
 bool solicitarCAE(SesionAFIP &sesion, ComprobantesFE &comprobantes, TComprobanteE &comprobante);
+
+// "Comprobante ONLINE": what AFIP holds for that voucher of the issuer, as a
+// voucher (the receiver's IVA condition as AFIP's code); empty when AFIP has
+// no such voucher. Failures raise ErrorAFIP.
+std::optional<TComprobanteE> consultarComprobanteAFIP(SesionAFIP &sesion, const QString &cuit, int tipo,
+                                                      int puntoDeVenta, qint64 numero);
 
 }  // namespace tenvora

@@ -1,5 +1,6 @@
 #include "invoicing/codigoqr.h"
 #include "invoicing/comprobantee.h"
+#include "support/avisadorgrabador.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -65,10 +66,13 @@ TEST(CodigoQR, ElSimboloSeLeeConUnLectorDeQR)
 TEST(CodigoBarras, CadenaConDigitoVerificador)
 {
     TComprobanteE c = comprobanteEnDolares();
-    const QString cadena = getCadenaCodigoBarras(c);
+    prueba::AvisadorGrabador avisador;
+    const QString cadena = getCadenaCodigoBarras(c, avisador);
     EXPECT_EQ(cadena.left(cadena.size() - 1), QStringLiteral("20123456786060002761234567890122026" "1224"));
+    EXPECT_TRUE(avisador.textos().isEmpty());
     c.cae = QStringLiteral("ABC");
-    EXPECT_TRUE(getCadenaCodigoBarras(c).isEmpty());
+    EXPECT_TRUE(getCadenaCodigoBarras(c, avisador).isEmpty());
+    EXPECT_EQ(avisador.textos(), QStringList{kCadenaCodigoBarrasInvalida});
 }
 
 }  // namespace

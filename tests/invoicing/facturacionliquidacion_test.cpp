@@ -10,7 +10,12 @@
 #include "support/impresionqt.h"
 #include "support/afip/oficinafacturacion.h"
 
+#include "core/configuracionlocal.h"
+#include "invoicing/solicitudcae.h"
+
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +33,8 @@ public:
         emisorSugerido = sugerido;
         return emisor;
     }
-    std::optional<int> elegirClaseInmueble() override { return clase; }
-    std::optional<QString> elegirCondicionIVA() override { return condicion; }
+    std::optional<int> elegirClaseInmueble(const QString &) override { return clase; }
+    std::optional<QString> elegirCondicionIVA(const QString &) override { return condicion; }
 
     std::optional<QString> emisor;
     std::optional<int> clase;
@@ -198,6 +203,96 @@ TEST_F(FacturacionLiquidacionTest, NotaDeCreditoReferenciaAlComprobante)
     // A second one asks first; "No" stops it.
     EXPECT_FALSE(f.prepararNotaCredito(original.comprobante.id).has_value());
     EXPECT_TRUE(avisador.avisos.back().texto.startsWith(QStringLiteral("--- Advertencia ---")));
+}
+
+QString textoPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+qint64 estadoTasa(OficinaFacturacion &datos, qint64 id)
+{
+    return datos.contar(QStringLiteral("SELECT estado FROM tasas WHERE id = :id"), {{QStringLiteral(":id"), id}});
+}
+
+// The receipt text is the operation's T3 template; the bills it shows change
+// state only once AFIP approves: the tenant's 2 -> 3, the owner's 2 and 3 -> 4.
+TEST_F(FacturacionLiquidacionTest, TextoT3YEstadoDeTasasSoloTrasLaAprobacion)
+{
+    const ConfiguracionLocal ini(datos.ruta(QStringLiteral("tenvora.ini")));
+    ini.fijarMultilinea(claveini::T3TextoInquilino,
+                        QStringLiteral("%negrita%Recibí de %locatario%\n%linea-horizontal%\n%tabla-conceptos%"));
+    ini.fijarMultilinea(claveini::T3TextoPropietarioHonorarios, QStringLiteral("Honorarios de %nombreinmobiliaria%"));
+    const qint64 presentada = datos.tasa(liquidacion, 1, 2, 1500);
+    const qint64 emitida = datos.tasa(liquidacion, 2, 3, 800);
+
+    FacturacionLiquidacion f = facturacion();
+    std::optional<FacturaPreparada> factura = f.preparar(liquidacion, OperacionFE::Intermediario);
+    ASSERT_TRUE(factura.has_value()) << avisador.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(factura->lineas.size(), 3u);
+    EXPECT_EQ(factura->lineas[0].texto, QStringLiteral("Recibí de Ruiz, Eva"));
+    EXPECT_TRUE(factura->lineas[0].fuenteNegrita);
+    EXPECT_EQ(factura->lineas[2].tipo, TTextoReciboFormato::Tipo::TablaConceptos);
+    EXPECT_FALSE(factura->conceptos.empty());
+    ASSERT_EQ(factura->tasas.size(), 1u);
+
+    cliente.proximoRechazo = RespuestaCAE{QStringLiteral("R"), {}, {}, {{10016, QStringLiteral("Numero invalido")}}, {}, {}};
+    EXPECT_FALSE(f.emitir(*factura, {}).aprobado);
+    EXPECT_EQ(estadoTasa(datos, presentada), 2);
+
+    avisador.respuestaPorDefecto = true;  // the rejected voucher of this settlement is there
+    factura = f.preparar(liquidacion, OperacionFE::Intermediario);
+    const ResultadoFacturacion r = f.emitir(*factura, {});
+    ASSERT_TRUE(r.aprobado) << r.mensaje.toStdString();
+    EXPECT_EQ(estadoTasa(datos, presentada), 3);
+    EXPECT_EQ(estadoTasa(datos, emitida), 3);
+    const QString texto = textoPdf(r.pdfs[0]);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Recibí de Ruiz, Eva"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Conceptos")));
+    // The QR code the printout loaded: a 150 × 150 picture in internal/barcode.
+    const QStringList qr = QDir(datos.ruta(QStringLiteral("internal/barcode"))).entryList({QStringLiteral("tempQRCode_*.bmp")});
+    ASSERT_EQ(qr.size(), 1);
+    EXPECT_EQ(QImage(datos.ruta(QStringLiteral("internal/barcode/")) + qr.first()).size(), QSize(150, 150));
+
+    factura = f.preparar(liquidacion, OperacionFE::Honorarios);
+    ASSERT_TRUE(factura.has_value());
+    EXPECT_EQ(factura->lineas.at(0).texto, QStringLiteral("Honorarios de"));
+    EXPECT_EQ(factura->tasas.size(), 2u);
+    ASSERT_TRUE(f.emitir(*factura, {}).aprobado);
+    EXPECT_EQ(estadoTasa(datos, presentada), 4);
+    EXPECT_EQ(estadoTasa(datos, emitida), 4);
+}
+
+TEST_F(FacturacionLiquidacionTest, RegenerarPdfYComprobanteOnline)
+{
+    FacturacionLiquidacion f = facturacion();
+    std::optional<FacturaPreparada> factura = f.preparar(liquidacion, OperacionFE::Intermediario);
+    ASSERT_TRUE(factura.has_value());
+    const ResultadoFacturacion r = f.emitir(*factura, {});
+    ASSERT_TRUE(r.aprobado);
+    QFile::remove(r.pdfs[0]);
+
+    const QStringList pdfs = f.regenerarPdf(r.comprobante.id);
+    ASSERT_EQ(pdfs.size(), 3);
+    EXPECT_EQ(rutaPdfSegura(ComprobantesFE(datos.db()).comprobantePorId(r.comprobante.id)->archivo),
+              QFileInfo(pdfs[0]).canonicalFilePath());
+    const QString texto = textoPdf(pdfs[0]);
+    // The RG 4004 data come back from the stored optional data.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Locadores: CUIT 27222222228 - Ana"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("COMPROBANTE AUTORIZADO")));
+    EXPECT_TRUE(f.regenerarPdf(r.comprobante.id + 1).isEmpty());
+
+    const std::optional<TComprobanteE> enAFIP =
+        consultarComprobanteAFIP(sesion, r.comprobante.emisorCUIT, r.comprobante.tipo, r.comprobante.puntoDeVenta, 1);
+    ASSERT_TRUE(enAFIP.has_value());
+    EXPECT_EQ(enAFIP->cae, r.comprobante.cae);
+    EXPECT_EQ(enAFIP->importeTotal, r.comprobante.importeTotal);
+    EXPECT_EQ(enAFIP->clienteNroDocumento, QStringLiteral("12345678"));
+    EXPECT_TRUE(resumenComprobante(*enAFIP).contains(QStringLiteral("CAE: ") + r.comprobante.cae));
+    EXPECT_FALSE(consultarComprobanteAFIP(sesion, r.comprobante.emisorCUIT, 6, 2, 2).has_value());
 }
 
 }  // namespace

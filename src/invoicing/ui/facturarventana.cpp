@@ -2,17 +2,17 @@
 
 #include "core/avisador.h"
 #include "core/dmodule1.h"
-#include "invoicing/clienteafipsoap.h"
 #include "invoicing/errorafip.h"
 #include "invoicing/facturacionliquidacion.h"
 #include "invoicing/impresionfacturaelectronica.h"
 #include "invoicing/sesionafip.h"
 #include "invoicing/ui/tfpreimpresionrecibofe.h"
-#include "records/inmueble.h"
+#include "invoicing/ui/tfseleccionarcuitemisor.h"
+#include "records/ui/tfcondicioniva.h"
+#include "records/ui/tfdestinoinmueble.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QInputDialog>
 #include <QUrl>
 
 namespace tenvora {
@@ -21,85 +21,84 @@ namespace {
 
 class PreguntasVentanas : public PreguntasFacturacion {
 public:
-    explicit PreguntasVentanas(QWidget *padre) : m_padre(padre) {}
+    PreguntasVentanas(QWidget *padre, EjecutarDialogo ejecutar) : m_padre(padre), m_ejecutar(std::move(ejecutar)) {}
 
     std::optional<QString> elegirEmisor(const QList<TEmisorComprobanteE> &emisores, const QString &sugerido) override
     {
-        QStringList cuits;
-        for (const TEmisorComprobanteE &e : emisores)
-            cuits << e.cuit;
-        return elegir(QStringLiteral("Seleccionar CUIT Emisor"), QStringLiteral("Seleccionar:"), cuits,
-                      qMax(0, cuits.indexOf(sugerido)));
+        const std::optional<TEmisorComprobanteE> e = TFSeleccionarCUITEmisor::elegir(emisores, sugerido, m_padre, m_ejecutar);
+        return e ? std::optional(e->cuit) : std::nullopt;
     }
-    std::optional<int> elegirClaseInmueble() override
+    std::optional<int> elegirClaseInmueble(const QString &direccion) override
     {
-        const QStringList clases{QStringLiteral("Casa/Vivienda"), QStringLiteral("Comercial")};
-        const std::optional<QString> clase = elegir(QStringLiteral("Categoría del inmueble"), QStringLiteral("Categoría:"), clases, 0);
-        if (!clase)
+        TFDestinoInmueble destino(direccion, m_padre);
+        if (ejecutarDialogo(m_ejecutar, destino) != QDialog::Accepted || destino.destino().isEmpty())
             return std::nullopt;
-        return *clase == clases.first() ? TInmueble::CasaVivienda : TInmueble::Comercial;
+        return destino.destino().toInt();
     }
-    std::optional<QString> elegirCondicionIVA() override
+    std::optional<QString> elegirCondicionIVA(const QString &nombre) override
     {
-        return elegir(QStringLiteral("Condición frente al IVA"), QStringLiteral("Condición:"),
-                      {QStringLiteral("Consumidor Final"), QStringLiteral("Responsable Inscripto"),
-                       QStringLiteral("Responsable Monotributo"), QStringLiteral("Exento")},
-                      0);
+        TFCondicionIVA condicion(nombre, QString(), m_padre);
+        if (ejecutarDialogo(m_ejecutar, condicion) != QDialog::Accepted || condicion.condicion().isEmpty())
+            return std::nullopt;
+        return condicion.condicion();
     }
 
 private:
-    std::optional<QString> elegir(const QString &titulo, const QString &etiqueta, const QStringList &opciones, int actual)
-    {
-        bool ok = false;
-        const QString elegido = QInputDialog::getItem(m_padre, titulo, etiqueta, opciones, actual, false, &ok);
-        return ok ? std::optional(elegido) : std::nullopt;
-    }
     QWidget *m_padre;
-};
-
-// The hourglass while AFIP is asked.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+    EjecutarDialogo m_ejecutar;
 };
 
 }  // namespace
 
-bool FacturarLiquidacionVentana(TDModule1 &modulo, qint64 idliquidacion, OperacionFE operacion, QWidget *padre,
-                                Avisador &avisador, const std::function<int(QDialog &)> &ejecutar)
+CursorEspera::CursorEspera()
 {
-    const ConfiguracionAFIP configuracion = ConfiguracionAFIP::deLaOficina();
-    if (!configuracion.error.isEmpty()) {
-        avisador.error(configuracion.error);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CursorEspera::~CursorEspera()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+std::unique_ptr<AccesoAFIP> CrearAccesoAFIP(TDModule1 &modulo, const FabricaAccesoAFIP &acceso)
+{
+    return acceso ? acceso(modulo.db()) : AccesoAFIP::deLaOficina(modulo.db());
+}
+
+bool MostrarResultadoFacturacion(const ResultadoFacturacion &r, Avisador &avisador, bool abrirPdf)
+{
+    if (!r.aprobado) {
+        avisador.error(r.mensaje);
         return false;
     }
-    ClienteAFIPSoap cliente(configuracion);
-    SesionAFIP sesion(modulo.db(), cliente, CredencialesAFIP());
-    sesion.credenciales().instalarCredencialesEmisores(modulo.db(), false);
-    PreguntasVentanas preguntas(padre);
-    FacturacionLiquidacion facturacion(modulo, sesion, avisador, preguntas, configuracion.urlQR);
+    avisador.informar(QStringLiteral("Comprobante emitido con éxito.") +
+                      (r.mensaje.isEmpty() ? QString() : QStringLiteral("\r\n") + r.mensaje));
+    const QString pdf = r.pdfs.isEmpty() ? QString() : rutaPdfSegura(r.comprobante.archivo);
+    if (!pdf.isEmpty() && abrirPdf)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
+    return true;
+}
+
+bool FacturarLiquidacionVentana(TDModule1 &modulo, qint64 idliquidacion, OperacionFE operacion, QWidget *padre,
+                                Avisador &avisador, const std::function<int(QDialog &)> &ejecutar,
+                                const FabricaAccesoAFIP &fabrica)
+{
     try {
+        const std::unique_ptr<AccesoAFIP> acceso = CrearAccesoAFIP(modulo, fabrica);
+        PreguntasVentanas preguntas(padre, ejecutar);
+        FacturacionLiquidacion facturacion(modulo, acceso->sesion(), avisador, preguntas, acceso->urlQR());
         std::optional<FacturaPreparada> factura = facturacion.preparar(idliquidacion, operacion);
         if (!factura)
             return false;
         TFPreImpresionReciboFE dialogo(*factura, avisador, padre);
-        if ((ejecutar ? ejecutar(dialogo) : dialogo.exec()) != QDialog::Accepted)
+        if (ejecutarDialogo(ejecutar, dialogo) != QDialog::Accepted)
             return false;
         ResultadoFacturacion r;
         {
             CursorEspera espera;
             r = facturacion.emitir(*factura, dialogo.opciones());
         }
-        if (!r.aprobado) {
-            avisador.error(r.mensaje);
-            return false;
-        }
-        avisador.informar(QStringLiteral("Comprobante emitido con éxito.") +
-                          (r.mensaje.isEmpty() ? QString() : QStringLiteral("\r\n") + r.mensaje));
-        const QString pdf = r.pdfs.isEmpty() ? QString() : rutaPdfSegura(r.comprobante.archivo);
-        if (!pdf.isEmpty() && !ejecutar)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(pdf));
-        return true;
+        return MostrarResultadoFacturacion(r, avisador, !ejecutar);
     } catch (const ErrorAFIP &e) {
         avisador.error(e.mensaje());
         return false;

@@ -4,13 +4,17 @@
 #include "core/fechas.h"
 #include "invoicing/impresionfacturaelectronica.h"
 #include "invoicing/tablasafip.h"
+#include "documents/disposicionrecibo.h"
+#include "documents/pintorpagina.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QtMath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,9 +28,18 @@ TFPreImpresionReciboFE::TFPreImpresionReciboFE(FacturaPreparada &factura, Avisad
     m_encabezado = new QLabel(this);
     m_encabezado->setTextFormat(Qt::PlainText);
     capa->addWidget(m_encabezado);
-    auto *detalle = new QPlainTextEdit(factura.detalle.join(QLatin1Char('\n')), this);
-    detalle->setReadOnly(true);
-    capa->addWidget(detalle);
+    // The receipt text as the voucher prints it: sizes, rules and the concept table.
+    Pagina pagina(kPapelA4Mm);
+    const int alto = armarTextoReciboFE(pagina, factura.lineas, factura.conceptos, 0);
+    const QImage imagen = PintorPagina::imagen(pagina, 80);
+    auto *detalle = new QLabel(this);
+    detalle->setObjectName(QStringLiteral("textoRecibo"));
+    detalle->setPixmap(QPixmap::fromImage(
+        imagen.copy(0, 0, imagen.width(), qMin(imagen.height(), qCeil((alto + 10) * kMmPorUnidadReporte * 80 / 25.4)))));
+    auto *area = new QScrollArea(this);
+    area->setWidget(detalle);
+    area->setMinimumHeight(260);
+    capa->addWidget(area);
     m_totales = new QLabel(this);
     m_totales->setTextFormat(Qt::PlainText);
     capa->addWidget(m_totales);

@@ -14,9 +14,13 @@
 #include "core/ui/archivocsv.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/encabezadooficina.h"
+#include "email/contactorapido.h"
+#include "email/ui/contactoventanas.h"
+#include "email/ui/tfemailscontrato.h"
 #include "documents/informebandas.h"
 #include "documents/ui/tfvistaprevia.h"
 #include "indexation/ui/tfindices.h"
+#include "invoicing/ui/tfcomprobanteselectronicos.h"
 #include "records/editorcontrato.h"
 #include "records/inmuebles.h"
 #include "records/tareascontrato.h"
@@ -165,6 +169,14 @@ QDate TFDetalleContrato::hoy() const
 int TFDetalleContrato::ejecutar(QDialog &dialogo)
 {
     return m_opciones.ejecutar ? m_opciones.ejecutar(dialogo) : dialogo.exec();
+}
+
+OpcionesVentanasEmail TFDetalleContrato::opcionesEmail() const
+{
+    OpcionesVentanasEmail opciones;
+    opciones.avisador = m_avisador;
+    opciones.ejecutar = m_opciones.ejecutar;
+    return opciones;
 }
 
 bool TFDetalleContrato::abrirUrl(const QUrl &url)
@@ -386,8 +398,29 @@ QWidget *TFDetalleContrato::construirSolapaRecibos()
     m_recibos = new ListaRecibosEmitidos(m_modulo.db(), m_idcontrato, {}, solapa, m_opciones.avisador);
     l->addWidget(m_recibos, 1);
     auto *comprobantes = new QPushButton(QStringLiteral("Ver Comprobantes Electrónicos"), solapa);
-    comprobantes->setEnabled(false);  // the voucher list comes with electronic invoicing
-    l->addWidget(comprobantes, 0, Qt::AlignLeft);
+    ConectarAccion(comprobantes, &QPushButton::clicked, this, *m_avisador, [this] {
+        TFComprobantesElectronicos::Opciones o;
+        o.avisador = m_opciones.avisador;
+        o.ejecutar = m_opciones.ejecutar;
+        o.idcontrato = m_idcontrato;
+        TFComprobantesElectronicos ventana(m_modulo, std::move(o), this);
+        ejecutar(ventana);
+    });
+    auto *email = new QPushButton(QStringLiteral("Enviar por Email"), solapa);
+    ConectarAccion(email, &QPushButton::clicked, this, *m_avisador, [this] {
+        const QString pdf = m_recibos->rutaSeleccionada();
+        if (pdf.isEmpty()) {
+            m_avisador->informar(QStringLiteral("Seleccione el recibo a enviar."));
+            return;
+        }
+        EnviarEmailContrato(m_modulo, m_idcontrato, m_recibos->paraMostrado() == ModeloRecibosEmitidos::Inquilino, nullptr,
+                            this, opcionesEmail(), {pdf});
+    });
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(comprobantes);
+    botones->addWidget(email);
+    botones->addStretch(1);
+    l->addLayout(botones);
     return solapa;
 }
 
@@ -403,13 +436,33 @@ void TFDetalleContrato::construirMenu()
     ConectarAccion(m_menu->addAction(QStringLiteral("Imprimir Liquidacion")), &QAction::triggered, this, *m_avisador,
             [this] { m_avisador->informar(textoVisible(DetalleContrato::kComoImprimirLiquidaciones)); });
     m_menu->addSeparator();
-    // E-mail and WhatsApp come with the messaging module.
     QMenu *mail = m_menu->addMenu(QStringLiteral("Envío de Mail"));
-    for (const char *t : {"Para Inquilino", "Para Propietario", "Emails Enviados"})
-        mail->addAction(QString::fromUtf8(t))->setEnabled(false);
+    for (const bool paraInquilino : {true, false}) {
+        QMenu *para = mail->addMenu(paraInquilino ? QStringLiteral("Para Inquilino") : QStringLiteral("Para Propietario"));
+        // The templates as they are when the menu opens.
+        connect(para, &QMenu::aboutToShow, this, [this, para, paraInquilino] {
+            LlenarMenuEmailsContrato(para, paraInquilino, m_modulo, m_idcontrato, this, opcionesEmail());
+        });
+        LlenarMenuEmailsContrato(para, paraInquilino, m_modulo, m_idcontrato, this, opcionesEmail());
+    }
+    ConectarAccion(mail->addAction(QStringLiteral("Emails Enviados")), &QAction::triggered, this, *m_avisador, [this] {
+        const QString nombre = m_detalle ? m_detalle->codigoInternoCompleto() + QStringLiteral(" - ")
+                                               + m_detalle->inmueble.getDireccionCompleta()
+                                         : QString();
+        TFEmailsContrato ventana(m_modulo.db(), m_idcontrato, nombre, this, m_opciones.ejecutar);
+        ejecutar(ventana);
+    });
     QMenu *whatsapp = m_menu->addMenu(QStringLiteral("Envío Whatsapp"));
-    for (const char *t : {"Para Inquilino", "Para Propietario"})
-        whatsapp->addAction(QString::fromUtf8(t))->setEnabled(false);
+    for (const bool paraInquilino : {true, false}) {
+        ConectarAccion(whatsapp->addAction(paraInquilino ? QStringLiteral("Para Inquilino") : QStringLiteral("Para Propietario")),
+                       &QAction::triggered, this, *m_avisador, [this, paraInquilino] {
+            if (!m_detalle)
+                return;
+            const std::vector<PanelPersona> &paneles = paraInquilino ? m_detalle->inquilinos : m_detalle->propietarios;
+            AbrirWhatsApp(paneles.empty() ? QString() : paneles.front().telefono1, *m_avisador,
+                          [this](const QUrl &url) { return abrirUrl(url); });
+        });
+    }
     m_menu->addSeparator();
     m_accionLinea = m_menu->addAction(QStringLiteral("Linea Temporal"));
     m_accionLinea->setCheckable(true);
@@ -538,7 +591,9 @@ QWidget *TFDetalleContrato::panelPersona(const PanelPersona &panel)
         for (QLabel *valor : personales->findChildren<QLabel *>()) {
             if (valor->text() == panel.email && valor->font().bold()) {
                 valor->setTextFormat(Qt::RichText);
-                valor->setText(QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(panel.email.toHtmlEscaped()));
+                valor->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                                   .arg(QString::fromLatin1(DireccionMailto(panel.email).toEncoded()).toHtmlEscaped(),
+                                        panel.email.toHtmlEscaped()));
                 valor->setTextInteractionFlags(Qt::TextBrowserInteraction);
                 ConectarAccion(valor, &QLabel::linkActivated, this, *m_avisador,
                     [this](const QString &url) { abrirUrl(QUrl(url)); });
@@ -580,7 +635,11 @@ QWidget *TFDetalleContrato::panelPersona(const PanelPersona &panel)
     botones->addStretch(1);
     if (panel.titulo == QLatin1String("Inquilino 1") || panel.titulo == QLatin1String("Propietario 1")) {
         auto *whatsapp = new QPushButton(QStringLiteral("WhatsApp"), contenido);
-        whatsapp->setEnabled(false);  // comes with the messaging module
+        const QString telefono = panel.telefono1;
+        whatsapp->setEnabled(!telefono.trimmed().isEmpty());
+        ConectarAccion(whatsapp, &QPushButton::clicked, this, *m_avisador, [this, telefono] {
+            AbrirWhatsApp(telefono, *m_avisador, [this](const QUrl &url) { return abrirUrl(url); });
+        });
         botones->addWidget(whatsapp);
     }
     auto *modificar = new QPushButton(QStringLiteral("Modificar Datos"), contenido);

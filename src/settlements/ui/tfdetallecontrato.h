@@ -1,5 +1,6 @@
 #pragma once
 
+#include "email/ui/opcionesventanasemail.h"
 #include "settlements/detallecontrato.h"
 
 #include <QDialog>
@@ -109,6 +110,7 @@ private:
     QWidget *panelPersona(const PanelPersona &panel);
     int ejecutar(QDialog &dialogo);
     bool abrirUrl(const QUrl &url);
+    OpcionesVentanasEmail opcionesEmail() const;
     QDate hoy() const;
 
     TDModule1 &m_modulo;

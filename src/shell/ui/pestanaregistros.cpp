@@ -8,6 +8,8 @@
 #include "core/ui/archivocsv.h"
 #include "core/ui/avisadorventanas.h"
 #include "documents/ui/tfseleccionarliquidaciones.h"
+#include "email/ui/contactoventanas.h"
+#include "email/ui/tfenvioemail.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
 #include "records/ui/mapainmueble.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -190,9 +193,11 @@ void PestanaRegistros::crearMenu()
         ConectarAccion(mapa, &QAction::triggered, this, *m_avisador, &PestanaRegistros::verEnMapa);
     } else {
         QMenu *contactar = m_menu->addMenu(QStringLiteral("Contactar"));
-        pendiente(contactar, QStringLiteral("Envío Email"));
-        pendiente(contactar, QStringLiteral("Envío WhatsApp - Teléfono 1"));
-        pendiente(contactar, QStringLiteral("Envío WhatsApp - Teléfono 2"));
+        ConectarAccion(contactar->addAction(QStringLiteral("Envío Email")), &QAction::triggered, this, *m_avisador,
+                       &PestanaRegistros::enviarEmail);
+        for (const int telefono : {1, 2})
+            ConectarAccion(contactar->addAction(QStringLiteral("Envío WhatsApp - Teléfono %1").arg(telefono)),
+                           &QAction::triggered, this, *m_avisador, [this, telefono] { abrirWhatsApp(telefono); });
         if (tipo == ListaRegistros::Tipo::Propietarios)
             ConectarAccion(m_menu->addAction(QStringLiteral("Imprimir Recibos")), &QAction::triggered, this,
                            *m_avisador, &PestanaRegistros::imprimirRecibos);
@@ -219,6 +224,33 @@ void PestanaRegistros::actualizarMenu()
         mapa->setEnabled(hay && m_opciones.configuracion);
     if (QAction *recibos = accion(QStringLiteral("Imprimir Recibos")))
         recibos->setEnabled(hay && m_opciones.configuracion);
+    if (accion(QStringLiteral("Envío Email"))) {
+        // Each contact entry needs the chosen person's address or phone.
+        const std::optional<TPersona> p = hay ? ObtenerPersona(m_modulo.db(), idSeleccionado()) : std::nullopt;
+        accion(QStringLiteral("Envío Email"))->setEnabled(p && !p->email.trimmed().isEmpty());
+        accion(QStringLiteral("Envío WhatsApp - Teléfono 1"))->setEnabled(p && !p->telefono_1.trimmed().isEmpty());
+        accion(QStringLiteral("Envío WhatsApp - Teléfono 2"))->setEnabled(p && !p->telefono_2.trimmed().isEmpty());
+    }
+}
+
+void PestanaRegistros::enviarEmail()
+{
+    const std::optional<TPersona> persona = ObtenerPersona(m_modulo.db(), idSeleccionado());
+    if (!persona)
+        return;
+    ModeloEnvioEmail modelo;
+    modelo.para = persona->email.trimmed();
+    OpcionesVentanasEmail opciones;
+    opciones.avisador = m_avisador;
+    opciones.ejecutar = [this](QDialog &d) { return ejecutar(d); };
+    TFEnvioEmail::abrir(m_modulo, modelo, this, opciones);
+}
+
+void PestanaRegistros::abrirWhatsApp(int telefono)
+{
+    if (const std::optional<TPersona> persona = ObtenerPersona(m_modulo.db(), idSeleccionado()))
+        AbrirWhatsApp(telefono == 1 ? persona->telefono_1 : persona->telefono_2, *m_avisador,
+                      m_opciones.abrirUrl ? m_opciones.abrirUrl : [](const QUrl &url) { return QDesktopServices::openUrl(url); });
 }
 
 void PestanaRegistros::imprimirRecibos()

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <QUrl>
+
 #include <functional>
 #include <memory>
 
@@ -40,6 +42,8 @@ public:
         const ConfiguracionLocal *configuracion = nullptr;
         // After a record was created, changed or deleted.
         std::function<void()> registrosCambiados;
+        // Opens a web address (WhatsApp's chat); the system's handler when empty.
+        std::function<bool(const QUrl &)> abrirUrl;
     };
 
     PestanaRegistros(TDModule1 &modulo, ListaRegistros::Tipo tipo, const QString &carpetaOficina, Opciones opciones,
@@ -72,6 +76,9 @@ public:
     void verEnMapa();
     // "Imprimir Recibos" of an owner: his settlements still to hand over.
     void imprimirRecibos();
+    // "Contactar": a message to the chosen person, or a WhatsApp chat with its phone 1 or 2.
+    void enviarEmail();
+    void abrirWhatsApp(int telefono);
 
     // The grid's layout as the header shows it, and back.
     DisenoGrilla diseno() const;

@@ -17,8 +17,13 @@
 #include "indexation/contratossinproximacuota.h"
 #include "indexation/informacionindexacion.h"
 #include "indexation/ui/tfindexacionprecios.h"
+#include "invoicing/credencialesafip.h"
+#include "invoicing/ui/tfcomprobanteselectronicos.h"
 #include "records/alarmasfincontrato.h"
 #include "records/tareascontrato.h"
+#include "email/ui/tfemailscontrato.h"
+#include "email/ui/tfenviarmailsmasivos.h"
+#include "email/ui/tfenvioemail.h"
 #include "records/ui/reportedeudorestasa.h"
 #include "records/ui/selectoresreporte.h"
 #include "records/ui/tfcontrato.h"
@@ -176,6 +181,7 @@ TFPrincipal::TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opcio
         return;
     }
 
+    CargarListaEmisoresComprobanteE();
     crearMenus();
     crearMenuOculto();
     refrescarOpcionesSistema();
@@ -406,10 +412,18 @@ void TFPrincipal::crearMenus()
     pendiente(utilidades, QStringLiteral("Historial Acciones / Auditoría"));
     utilidades->addSeparator();
     crearMenuEnvioEmails(utilidades->addMenu(QStringLiteral("Envío de Emails")));
-    m_emailsMasivos = pendiente(utilidades, QStringLiteral("Emails Masivos"));
-    pendiente(utilidades, QStringLiteral("Emails Enviados"));
+    m_emailsMasivos = utilidades->addAction(QStringLiteral("Emails Masivos"));
+    ConectarAccion(m_emailsMasivos, &QAction::triggered, this, *m_avisador, [this] {
+        TFEnviarMailsMasivos ventana(m_sesion.modulo(), this, opcionesEmail());
+        ejecutarDialogo(ventana);
+    });
+    ConectarAccion(utilidades->addAction(QStringLiteral("Emails Enviados")), &QAction::triggered, this, *m_avisador, [this] {
+        TFEmailsContrato ventana(m_sesion.modulo().db(), 0, {}, this, m_opciones.ejecutarDialogo);
+        ejecutarDialogo(ventana);
+    });
     utilidades->addSeparator();
-    pendiente(utilidades, QStringLiteral("Comprobantes Electrónicos"));
+    ConectarAccion(utilidades->addAction(QStringLiteral("Comprobantes Electrónicos")), &QAction::triggered, this,
+                   *m_avisador, &TFPrincipal::abrirComprobantesElectronicos);
     QMenu *indices = utilidades->addMenu(QStringLiteral("Índices / Indexación"));
     m_consultarIndices = indices->addAction(QStringLiteral("Consultar Índices + Calculadora"));
     ConectarAccion(m_consultarIndices, &QAction::triggered, this, *m_avisador,
@@ -436,15 +450,30 @@ void TFPrincipal::crearMenus()
 
 void TFPrincipal::crearMenuEnvioEmails(QMenu *menu)
 {
-    // One entry per general template, then a blank message; they open the
-    // e-mail screen, which is not part of this version yet.
+    // One entry per general template, then a blank message.
+    const auto entrada = [this, menu](const QString &titulo, const QString &asunto, const QString &texto) {
+        ConectarAccion(menu->addAction(titulo), &QAction::triggered, this, *m_avisador, [this, asunto, texto] {
+            ModeloEnvioEmail modelo;
+            modelo.asunto = asunto;
+            modelo.cuerpo = texto;
+            TFEnvioEmail::abrir(m_sesion.modulo(), modelo, this, opcionesEmail());
+        });
+    };
     try {
         for (const SesionPrincipal::PlantillaEmail &plantilla : m_sesion.plantillasEmailGenerales())
-            pendiente(menu, textoMenu(plantilla.asunto));
+            entrada(textoMenu(plantilla.asunto), plantilla.asunto, plantilla.texto);
     } catch (const ErrorSql &) {
         // An office without templates still gets "Otro...".
     }
-    pendiente(menu, QStringLiteral("Otro..."));
+    entrada(QStringLiteral("Otro..."), {}, {});
+}
+
+OpcionesVentanasEmail TFPrincipal::opcionesEmail()
+{
+    OpcionesVentanasEmail opciones;
+    opciones.avisador = m_avisador;
+    opciones.ejecutar = m_opciones.ejecutarDialogo;
+    return opciones;
 }
 
 void TFPrincipal::crearMenuOculto()
@@ -487,11 +516,8 @@ void TFPrincipal::refrescarOpcionesSistema()
 
 void TFPrincipal::refrescarMenuSistema()
 {
-    // Mass e-mail follows its switch once its screen is part of the
-    // program; until then it stays off.
-    constexpr bool emailsMasivosDisponibles = false;
     if (m_emailsMasivos)
-        m_emailsMasivos->setEnabled(emailsMasivosDisponibles && m_sesion.emailsMasivosHabilitado());
+        m_emailsMasivos->setEnabled(m_sesion.emailsMasivosHabilitado());
     for (QAction *indice : {m_consultarIndices, m_verAplicarIndices})
         if (indice)
             indice->setEnabled(m_sesion.indicesHabilitados());
@@ -839,6 +865,26 @@ void TFPrincipal::abrirAcercaDe()
 {
     TFAcercaDe acerca(GetAppVersion(), this);
     ejecutarDialogo(acerca);
+}
+
+void TFPrincipal::CargarListaEmisoresComprobanteE()
+{
+    // Each issuer's key and certificate as files, where missing; an issuer
+    // whose CUIT cannot name a folder is left out and reported.
+    const QStringList omitidos = CredencialesAFIP().instalarCredencialesEmisores(m_sesion.modulo().db(), false);
+    if (!omitidos.isEmpty())
+        m_avisador->advertir(omitidos.join(QStringLiteral("\r\n")));
+    m_emisores.cargar(m_sesion.modulo().db());
+}
+
+void TFPrincipal::abrirComprobantesElectronicos()
+{
+    TFComprobantesElectronicos::Opciones o;
+    o.avisador = m_avisador;
+    o.ejecutar = m_opciones.ejecutarDialogo;
+    o.accesoAFIP = m_opciones.accesoAFIP;
+    TFComprobantesElectronicos ventana(m_sesion.modulo(), std::move(o), this);
+    ejecutarDialogo(ventana);
 }
 
 void TFPrincipal::restaurarBackupOnline()

@@ -2,7 +2,10 @@
 
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/modaltemp.h"
+#include "email/ui/opcionesventanasemail.h"
 #include "indexation/ui/pantallasindices.h"
+#include "invoicing/accesoafip.h"
+#include "invoicing/emisorcomprobantee.h"
 #include "shell/chequeosdiferidos.h"
 #include "shell/sesionprincipal.h"
 
@@ -35,6 +38,8 @@ public:
         // The login of the session; false abandons start-up. None: no login.
         std::function<bool(TFPrincipal &)> login;
         SesionPrincipal::Opciones sesion;
+        // How the invoicing windows reach AFIP; the office's when empty.
+        FabricaAccesoAFIP accesoAFIP;
     };
 
     TFPrincipal(TDModule1 &modulo, const QString &carpetaOficina, Opciones opciones);
@@ -55,6 +60,9 @@ public:
 
     void refrescarOpcionesSistema();
     void refrescarMenuSistema();
+    // The voucher issuers: reloaded at start-up and when the settings are accepted.
+    void CargarListaEmisoresComprobanteE();
+    const ListaEmisoresComprobanteE &listaEmisoresComprobanteE() const { return m_emisores; }
     // Runs a modal window the way this session runs them.
     int ejecutarDialogo(QDialog &dialogo);
 
@@ -82,6 +90,7 @@ private:
     void crearMenus();
     void crearMenuOculto();
     void crearMenuEnvioEmails(QMenu *menu);
+    OpcionesVentanasEmail opcionesEmail();
     void registrarChequeos();
     void primeraMuestra();
     void ejecutarChequeosDiferidos();
@@ -110,6 +119,7 @@ private:
     void realizarBackup();
     void restaurarBackupOnline();
     void Sincronizar1Click();
+    void abrirComprobantesElectronicos();
 
     Opciones m_opciones;
     std::unique_ptr<AvisadorVentanas> m_avisadorPropio;
@@ -125,6 +135,7 @@ private:
     QAction *m_emailsMasivos = nullptr;
     QAction *m_consultarIndices = nullptr;
     QAction *m_verAplicarIndices = nullptr;
+    ListaEmisoresComprobanteE m_emisores;
     QString m_tituloBase;
     bool m_primeraMuestraHecha = false;
     bool m_inicioCompleto = false;

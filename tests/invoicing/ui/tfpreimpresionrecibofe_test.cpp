@@ -29,7 +29,8 @@ FacturaPreparada facturaEnDolares()
     c.monedaCotizacion = 1000;
     c.llenarImportesFacturaAB(true, Monto::desdeEntero(500));
     f.datosAdicionalesLinea1 = QStringLiteral("RG 4004 - Alquiler de Inmuebles con destino casa-habitación");
-    f.detalle = {QStringLiteral("Alquiler: U$D 500.00")};
+    f.lineas = separarLineasFormato(QStringLiteral("%negrita%Alquiler de marzo\n%linea-horizontal%"));
+    f.conceptos = {{QStringLiteral("Alquiler"), QStringLiteral("U$D 500.00")}};
     return f;
 }
 
@@ -52,6 +53,10 @@ TEST(TFPreImpresionReciboFE, MuestraElComprobanteYCambiaFechaYCotizacion)
     EXPECT_TRUE(t.contains("DNI: 12345678"));
     EXPECT_TRUE(t.contains("Importe Total:  U$D 500.00   ($ 500000.00)")) << t.join('|').toStdString();
     EXPECT_TRUE(dialogo.findChild<QCheckBox *>()->isChecked());
+    // The receipt text is drawn as the voucher prints it.
+    const QLabel *texto = dialogo.findChild<QLabel *>(QStringLiteral("textoRecibo"));
+    ASSERT_NE(texto, nullptr);
+    EXPECT_GT(texto->pixmap().height(), 20);
 
     EXPECT_FALSE(dialogo.cambiarFecha(QDate::currentDate().addDays(11)));
     EXPECT_EQ(avisos.textos().last(), "La fecha sólo puede ser 10 días anterior o posterior al día de hoy.");

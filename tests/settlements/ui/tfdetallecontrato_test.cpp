@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QFile>
+#include "email/ui/tfenvioemail.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,9 +147,11 @@ TEST_F(TFDetalleContratoTest, ExportadoMenuYEntradasDeshabilitadas)
         ASSERT_NE(a, nullptr) << menu;
         ASSERT_NE(a->menu(), nullptr);
         for (QAction *hija : a->menu()->actions())
-            EXPECT_FALSE(hija->isEnabled()) << hija->text().toStdString();
+            EXPECT_TRUE(hija->isEnabled()) << hija->text().toStdString();
     }
-    for (const char *boton : {"Ver Comprobantes Electrónicos", "Cálculo Indexación", "WhatsApp"}) {
+    ASSERT_NE(v->boton("Ver Comprobantes Electrónicos"), nullptr);
+    EXPECT_TRUE(v->boton("Ver Comprobantes Electrónicos")->isEnabled());
+    for (const char *boton : {"Cálculo Indexación"}) {
         ASSERT_NE(v->boton(QString::fromUtf8(boton)), nullptr) << boton;
         EXPECT_FALSE(v->boton(QString::fromUtf8(boton))->isEnabled()) << boton;
     }
@@ -157,6 +160,41 @@ TEST_F(TFDetalleContratoTest, ExportadoMenuYEntradasDeshabilitadas)
     EXPECT_TRUE(avisador.textos().last().startsWith("¿Como imprimir liquidaciones"));
     v->accion("Linea Temporal")->setChecked(false);
     EXPECT_FALSE(v->lineaTemporal()->isVisible());
+}
+
+// The contract's e-mail templates open the composer filled in for the tenant;
+// WhatsApp opens the owner's chat and says why it cannot for a short number.
+TEST_F(TFDetalleContratoTest, EmailYWhatsAppDelContrato)
+{
+    config.fijarTexto(claveini::EmailsDeEmail, QStringLiteral("oficina@prueba.com.ar"));
+    oficina.db().ejecutar(QStringLiteral("INSERT INTO emails (asunto, texto, ambito, para) VALUES "
+                                         "('Aviso', 'Hola %locatario% (%LOCATARIO%)', 'contrato', 'inquilino'), "
+                                         "('Rendición', 'x', 'contrato', 'Propietario')"));
+    auto v = ventana();
+    QMenu *mail = v->accion(QStringLiteral("Envío de Mail"))->menu();
+    QMenu *inquilino = mail->actions().at(0)->menu();
+    ASSERT_NE(inquilino, nullptr);
+    Q_EMIT inquilino->aboutToShow();
+    QStringList entradas;
+    for (QAction *a : inquilino->actions())
+        entradas << a->text();
+    EXPECT_EQ(entradas, (QStringList{"Aviso", "Otro..."}));
+    QStringList compuesto;
+    responder = [&](QDialog &dialogo) {
+        if (auto *composer = qobject_cast<TFEnvioEmail *>(&dialogo))
+            compuesto << composer->para()->text() << composer->asunto()->text() << composer->cuerpo()->toPlainText();
+        return int(QDialog::Rejected);
+    };
+    inquilino->actions().at(0)->trigger();
+    EXPECT_EQ(compuesto, (QStringList{"luis@correo.com", "Aviso", "Hola Pérez, Luis (Pérez, Luis)"}));
+
+    QMenu *whatsapp = v->accion(QStringLiteral("Envío Whatsapp"))->menu();
+    whatsapp->actions().at(1)->trigger();  // the owner's phone 1
+    ASSERT_EQ(abiertas.size(), 1);
+    EXPECT_EQ(abiertas[0].toString(), QStringLiteral("https://api.whatsapp.com/send?phone=44441111"));
+    whatsapp->actions().at(0)->trigger();  // the tenant has no phone
+    EXPECT_EQ(abiertas.size(), 1);
+    EXPECT_TRUE(avisador.textos().last().startsWith(QStringLiteral("No se pudo interpretar el formato del teléfono")));
 }
 
 // With the office's ICL switch on, the contract's calculator opens filled in and computed.

@@ -1,6 +1,7 @@
 #include "shell/ui/pestanaregistros.h"
 
 #include "core/archivoini.h"
+#include "email/modeloenvioemail.h"
 #include "core/configuracionlocal.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"
@@ -50,6 +51,10 @@ protected:
         opciones.ejecutar = [this](QDialog &d) { return dialogo ? dialogo(d) : int(QDialog::Rejected); };
         opciones.pedirArchivo = [this] { return archivo; };
         opciones.registrosCambiados = [this] { ++cambios; };
+        opciones.abrirUrl = [this](const QUrl &url) {
+            abiertas << url.toString();
+            return true;
+        };
         auto p = std::make_unique<PestanaRegistros>(o.modulo, tipo, o.carpeta(), std::move(opciones));
         p->resize(1000, 500);
         p->setAttribute(Qt::WA_DontShowOnScreen);
@@ -75,6 +80,7 @@ protected:
     std::function<int(QDialog &)> dialogo;
     QString archivo;
     int cambios = 0;
+    QStringList abiertas;
 };
 
 TEST_F(PestanaRegistrosTest, SeCargaAlMostrarseYFiltraEnMemoria)
@@ -130,6 +136,23 @@ TEST_F(PestanaRegistrosTest, ImprimirRecibosDelPropietarioElegido)
     ASSERT_TRUE(p.accion(QStringLiteral("Imprimir Recibos"))->isEnabled());
     p.accion(QStringLiteral("Imprimir Recibos"))->trigger();
     EXPECT_EQ(titulos, QStringList{"Seleccionar Liquidaciones"});
+}
+
+// "Contactar" follows the chosen person's e-mail and phones.
+TEST_F(PestanaRegistrosTest, ContactarPorEmailYWhatsApp)
+{
+    o.db().ejecutar(QStringLiteral("UPDATE personas SET email = 'beto@x.com', telefono_1 = '15-1234-5678' WHERE id = 2"));
+    auto p = pestana(Tipo::Propietarios);
+    const std::vector<qint64> filas = ids(*p);
+    elegirFila(*p, static_cast<int>(std::find(filas.begin(), filas.end(), 2) - filas.begin()));
+    Q_EMIT p->menu()->aboutToShow();
+    EXPECT_TRUE(p->accion(QStringLiteral("Envío Email"))->isEnabled());
+    EXPECT_TRUE(p->accion(QStringLiteral("Envío WhatsApp - Teléfono 1"))->isEnabled());
+    EXPECT_FALSE(p->accion(QStringLiteral("Envío WhatsApp - Teléfono 2"))->isEnabled());
+    p->accion(QStringLiteral("Envío WhatsApp - Teléfono 1"))->trigger();
+    EXPECT_EQ(abiertas, QStringList{"https://api.whatsapp.com/send?phone=5491112345678"});
+    p->accion(QStringLiteral("Envío Email"))->trigger();  // no sender configured: says how
+    EXPECT_EQ(o.avisador.textos().last(), ModeloEnvioEmail::kSinRemitente);
 }
 
 TEST_F(PestanaRegistrosTest, MenuEditarBorrarYExportar)

@@ -1,6 +1,7 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/reloj.h"
+#include "email/modeloenvioemail.h"
 #include "records/ui/capturas.h"
 #include "settlements/ui/pestanamovimientos.h"
 #include "shell/oficinashell.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -144,9 +146,10 @@ TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
     EXPECT_EQ(entradas(submenu(utilidades->actions(), "Índices / Indexación")),
               (QStringList{"Consultar Índices + Calculadora", "-", "Ver y Aplicar Índices", "Importar Índices"}));
 
-    // Entries whose screens are not in this version are there but off.
+    // Mass e-mail follows its switch (off in a new office); entries whose
+    // screens are not in this version are there but off.
     EXPECT_FALSE(accion(utilidades, "Emails Masivos")->isEnabled());
-    EXPECT_FALSE(accion(emails, "Otro...")->isEnabled());
+    EXPECT_TRUE(accion(emails, "Otro...")->isEnabled());
     EXPECT_FALSE(accion(submenu(barra, " Archivo "), "Configuracion General")->isEnabled());
     EXPECT_TRUE(accion(submenu(barra, " Archivo "), "Salir")->isEnabled());
     EXPECT_TRUE(accion(submenu(barra, " Ayuda "), "Acerca De")->isEnabled());
@@ -340,6 +343,23 @@ TEST_F(TFPrincipalTest, UnaBaseSinLasTablasDelSistemaAbandonaElInicio)
 
 }  // namespace
 
+// At start-up each issuer's key and certificate become files and the issuers
+// are listed by CUIT; one whose CUIT cannot name a folder is left out and said so.
+TEST_F(TFPrincipalTest, EmisoresDeComprobantesAlIniciar)
+{
+    o.db().ejecutar(QStringLiteral("INSERT INTO emisor_comprobante_fe (cuit, razon_social, clave, certificado) VALUES "
+                                   "('20123456786', 'Primera SRL', 'CLAVE', 'CERT'), ('../20', 'Mala', 'CLAVE', 'CERT')"));
+    auto ventana = crear();
+    const ListaEmisoresComprobanteE &emisores = ventana->listaEmisoresComprobanteE();
+    ASSERT_EQ(emisores.emisores().size(), 2);
+    EXPECT_EQ(emisores.getPrimerEmisorComprobanteE()->razonSocial, QStringLiteral("Primera SRL"));
+    EXPECT_EQ(emisores.getEmisorComprobanteE(QStringLiteral("20123456786")), emisores.getPrimerEmisorComprobanteE());
+    EXPECT_EQ(emisores.getEmisorComprobanteE(QStringLiteral("2012345678")), nullptr);
+    EXPECT_TRUE(QFile::exists(o.carpeta() + QStringLiteral("/internal/20123456786/clave.key")));
+    ASSERT_FALSE(o.avisador.textos().isEmpty());
+    EXPECT_TRUE(o.avisador.textos().first().contains(QStringLiteral("../20"))) << o.avisador.textos().first().toStdString();
+}
+
 TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
 {
     o.db().ejecutar(QStringLiteral("UPDATE configuracion SET nombre_empresa = 'X'"));
@@ -403,7 +423,11 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Utilidades > Sincronizar", {"Sincronización"}, {}},
         {"Utilidades > Backup > Realizar Backup", {"Backup - Resguardo de datos"}, {}},
         {"Utilidades > Backup > Restaurar Backup Online", {}, "El programa de restaración no está disponible."},
+        {"Utilidades > Comprobantes Electrónicos", {"Comprobantes Electrónicos"}, {}},
         {"Utilidades > Índices / Indexación > Importar Índices", {"Importar Índices"}, {}},
+        // Without a sender the composer says how to configure one instead of opening.
+        {"Utilidades > Envío de Emails > Otro...", {}, ModeloEnvioEmail::kSinRemitente},
+        {"Utilidades > Emails Enviados", {"Emails Enviados"}, {}},
         {"Ayuda > Introducción al Tenvora", {"Introducción al Tenvora"}, {}},
         {"Ayuda > Preguntas Frecuentes",
          {},
