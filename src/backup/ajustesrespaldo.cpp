@@ -52,10 +52,7 @@ AjustesRespaldo AjustesRespaldo::leer(const ArchivoIni &ini, BaseDatos *db)
     a.ftp.archivoCA = ajuste(ini, "TENVORA_BACKUP_CA", "ServiciosOnline", "BackupCA");
     a.portalWeb = ajuste(ini, "TENVORA_PORTAL_WEB", "ServiciosOnline", "PortalWeb");
     a.portalCA = ajuste(ini, "TENVORA_PORTAL_CA", "ServiciosOnline", "PortalCA");
-    const QString doc = qEnvironmentVariable("TENVORA_DOC");
-    a.codigoCliente = (doc.isEmpty() ? cifrador.descifrarOVacio(ini.leerTexto(QStringLiteral("Misc"), QStringLiteral("DOC")))
-                                     : doc)
-                          .trimmed();
+    a.codigoCliente = CodigoClienteOficina(ini);
     return a;
 }
 

@@ -118,6 +118,7 @@ TenvoraCli::TenvoraCli()
     registrarComandosBackup(*this);
     registrarComandosFacturacion(*this);
     registrarComandosUsuarios(*this);
+    registrarComandosSincronizacion(*this);
     registrarComandosEmail(*this);
 }
 

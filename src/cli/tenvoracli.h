@@ -83,6 +83,7 @@ void registrarComandosIndices(TenvoraCli &cli);
 void registrarComandosBackup(TenvoraCli &cli);
 void registrarComandosFacturacion(TenvoraCli &cli);
 void registrarComandosUsuarios(TenvoraCli &cli);
+void registrarComandosSincronizacion(TenvoraCli &cli);
 void registrarComandosEmail(TenvoraCli &cli);
 
 // One line of standard input without its line break (passwords are never

@@ -114,24 +114,22 @@ void BaseDatos::abrirSQLite(const QString &archivo, const OpcionesSQLite &opcion
 }
 
 void BaseDatos::abrirMySQL(const QString &servidor, int puerto, const QString &usuario, const QString &clave,
-                           const QString &base, std::source_location origen)
+                           const QString &base, const SeguridadMySQL &seguridad, std::source_location origen)
 {
     cerrar();
     m_dialecto = Dialecto(Motor::MySQL);
-    m_db = QSqlDatabase::addDatabase(m_dialecto.driver(), m_nombreConexion);
+    m_db = QSqlDatabase::addDatabase(new ControladorMySQL(seguridad), m_nombreConexion);
     m_db.setHostName(servidor);
     if (puerto > 0)
         m_db.setPort(puerto);
     m_db.setUserName(usuario);
     m_db.setPassword(clave);
     m_db.setDatabaseName(base);
-    m_db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
     if (!m_db.open()) {
         const QString mensaje = m_db.lastError().text();
         cerrar();
         fallar(mensaje, QString(), origen);
     }
-    QSqlQuery(QStringLiteral("SET NAMES utf8mb4"), m_db);
 }
 
 void BaseDatos::copiarA(const QString &archivo, std::source_location origen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/controladormysql.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -79,8 +81,11 @@ public:
     // file is an error and nothing is created.
     void abrirSQLite(const QString &archivo, const OpcionesSQLite &opciones,
                      std::source_location origen = std::source_location::current());
+    // A MySQL/MariaDB server through our own driver (ControladorMySQL), with
+    // the connection secured as seguridad says.
     void abrirMySQL(const QString &servidor, int puerto, const QString &usuario, const QString &clave,
-                    const QString &base, std::source_location origen = std::source_location::current());
+                    const QString &base, const SeguridadMySQL &seguridad,
+                    std::source_location origen = std::source_location::current());
     void cerrar();
     bool abierta() const;
     QString archivo() const;

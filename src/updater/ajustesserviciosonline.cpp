@@ -1,6 +1,7 @@
 #include "updater/ajustesserviciosonline.h"
 
 #include "core/archivoini.h"
+#include "core/cifrador.h"
 
 namespace tenvora {
 
@@ -28,6 +29,14 @@ AjustesServiciosOnline AjustesServiciosOnline::leer(const QString &archivoIni)
     a.backupUsuario = leerAjuste(ini, "TENVORA_BACKUP_USUARIO", "BackupUsuario");
     a.backupClave = leerAjuste(ini, "TENVORA_BACKUP_CLAVE", "BackupClave");
     return a;
+}
+
+QString CodigoClienteOficina(const ArchivoIni &ini)
+{
+    const QString doc = qEnvironmentVariable("TENVORA_DOC");
+    if (!doc.isEmpty())
+        return doc.trimmed();
+    return Cifrador::deLaOficina(ini).descifrarOVacio(ini.leerTexto(QStringLiteral("Misc"), QStringLiteral("DOC"))).trimmed();
 }
 
 QStringList AjustesServiciosOnline::enOrden() const

@@ -5,6 +5,8 @@
 
 namespace tenvora {
 
+class ArchivoIni;
+
 // Where the portal database and the backup file server are, as the
 // installation is configured: each from its environment variable, else from
 // section ServiciosOnline of tenvora.ini, else empty. They are settings of the
@@ -23,5 +25,9 @@ struct AjustesServiciosOnline {
     // In the order they are kept in configuracion (test_titulo1 to test_titulo7).
     QStringList enOrden() const;
 };
+
+// The office's account code on the online services: TENVORA_DOC when set,
+// else key DOC of section Misc, kept enciphered; trimmed.
+QString CodigoClienteOficina(const ArchivoIni &ini);
 
 }  // namespace tenvora

@@ -12,6 +12,7 @@
 #include "documents/encabezadooficina.h"
 #include "documents/reportelistado.h"
 #include "documents/ui/tfvistaprevia.h"
+#include "email/ui/contactoventanas.h"
 #include "invoicing/errorafip.h"
 #include "invoicing/facturacionliquidacion.h"
 #include "invoicing/impresionfacturaelectronica.h"
@@ -217,6 +218,11 @@ void TFComprobantesElectronicos::construir()
     };
     for (const auto &[titulo, accion] : entradas)
         ConectarAccion(m_menu->addAction(QString::fromUtf8(titulo)), &QAction::triggered, this, m_avisador, accion);
+    QMenu *email = m_menu->addMenu(QStringLiteral("Enviar por Email"));
+    ConectarAccion(email->addAction(QStringLiteral("Para Inquilino")), &QAction::triggered, this, m_avisador,
+                   [this] { enviarPorEmail(true); });
+    ConectarAccion(email->addAction(QStringLiteral("Para Propietario")), &QAction::triggered, this, m_avisador,
+                   [this] { enviarPorEmail(false); });
 
     ConectarAccion(filtrarBoton, &QPushButton::clicked, this, m_avisador, &TFComprobantesElectronicos::filtrar);
     ConectarAccion(elegirEmisorBoton, &QToolButton::clicked, this, m_avisador, &TFComprobantesElectronicos::elegirEmisor);
@@ -286,6 +292,23 @@ void TFComprobantesElectronicos::abrirPdf(bool enCarpeta)
         m_opciones.abrir(ruta, enCarpeta);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(enCarpeta ? QFileInfo(ruta).absolutePath() : ruta));
+}
+
+void TFComprobantesElectronicos::enviarPorEmail(bool paraInquilino)
+{
+    const std::optional<TComprobanteE> c = seleccionado();
+    if (!c)
+        return;
+    const QString ruta = rutaPdfSegura(c->archivo);
+    if (ruta.isEmpty()) {
+        m_avisador.advertir(QStringLiteral("No se encontró el PDF del comprobante."));
+        return;
+    }
+    OpcionesVentanasEmail opciones;
+    opciones.avisador = &m_avisador;
+    opciones.ejecutar = m_opciones.ejecutar;
+    opciones.ajustes = m_opciones.ajustesEmail;
+    EnviarEmailContrato(m_modulo, c->idcontrato, paraInquilino, nullptr, this, opciones, {ruta});
 }
 
 void TFComprobantesElectronicos::generarNotaCredito()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/ejecutardialogo.h"
+#include "email/ajustesemail.h"
 #include "invoicing/accesoafip.h"
 #include "invoicing/listacomprobantes.h"
 
@@ -38,6 +39,7 @@ public:
         std::function<void(const QString &ruta, bool enCarpeta)> abrir;
         qint64 idcontrato = 0;
         qint64 idliquidacion = 0;
+        std::optional<AjustesEmail> ajustesEmail;  // the office's when not given
     };
 
     TFComprobantesElectronicos(TDModule1 &modulo, Opciones opciones, QWidget *padre = nullptr);
@@ -59,6 +61,9 @@ public:
     void verXmlAsociados();
     void comprobanteOnline();
     void regenerarPdf();
+    // "Enviar por Email": the composer for the contract's tenant or owner,
+    // carrying the voucher's PDF when the transport takes files.
+    void enviarPorEmail(bool paraInquilino);
     // The buttons.
     void generarCsv();
     void imprimirReporte();

@@ -18,9 +18,12 @@
 #include "indexation/informacionindexacion.h"
 #include "indexation/ui/tfindexacionprecios.h"
 #include "invoicing/credencialesafip.h"
+#include "invoicing/ui/paginafacturacionelectronica.h"
 #include "invoicing/ui/tfcomprobanteselectronicos.h"
 #include "records/alarmasfincontrato.h"
 #include "records/tareascontrato.h"
+#include "email/ui/panelajustesemail.h"
+#include "email/ui/panelplantillasemail.h"
 #include "email/ui/tfemailscontrato.h"
 #include "email/ui/tfenviarmailsmasivos.h"
 #include "email/ui/tfenvioemail.h"
@@ -54,6 +57,7 @@
 #include "shell/ui/tfmensajeinformativo.h"
 #include "shell/ui/tfsoporte.h"
 #include "shell/ui/tftextoinforme.h"
+#include "sync/ui/tfsincronizacion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -406,7 +410,8 @@ void TFPrincipal::crearMenus()
     });
 
     utilidades->addSeparator();
-    pendiente(utilidades, QStringLiteral("Sincronizar"));
+    ConectarAccion(utilidades->addAction(QStringLiteral("Sincronizar")), &QAction::triggered, this, *m_avisador,
+                   &TFPrincipal::Sincronizar1Click);
     QMenu *backup = utilidades->addMenu(QStringLiteral("Backup"));
     ConectarAccion(backup->addAction(QStringLiteral("Realizar Backup")), &QAction::triggered, this, *m_avisador,
                    &TFPrincipal::realizarBackup);
@@ -416,7 +421,10 @@ void TFPrincipal::crearMenus()
     ConectarAccion(utilidades->addAction(QStringLiteral("Historial Acciones / Auditoría")), &QAction::triggered, this,
                    *m_avisador, &TFPrincipal::historialAcciones);
     utilidades->addSeparator();
-    crearMenuEnvioEmails(utilidades->addMenu(QStringLiteral("Envío de Emails")));
+    m_menuEnvioEmails = utilidades->addMenu(QStringLiteral("Envío de Emails"));
+    llenarMenuEnvioEmails();
+    // Templates change from "Configuración" and the contract screen: read again on every opening.
+    connect(m_menuEnvioEmails, &QMenu::aboutToShow, this, &TFPrincipal::llenarMenuEnvioEmails);
     m_emailsMasivos = utilidades->addAction(QStringLiteral("Emails Masivos"));
     ConectarAccion(m_emailsMasivos, &QAction::triggered, this, *m_avisador, [this] {
         TFEnviarMailsMasivos ventana(m_sesion.modulo(), this, opcionesEmail());
@@ -453,9 +461,11 @@ void TFPrincipal::crearMenus()
         &TFPrincipal::abrirAcercaDe);
 }
 
-void TFPrincipal::crearMenuEnvioEmails(QMenu *menu)
+void TFPrincipal::llenarMenuEnvioEmails()
 {
     // One entry per general template, then a blank message.
+    QMenu *menu = m_menuEnvioEmails;
+    menu->clear();
     const auto entrada = [this, menu](const QString &titulo, const QString &asunto, const QString &texto) {
         ConectarAccion(menu->addAction(titulo), &QAction::triggered, this, *m_avisador, [this, asunto, texto] {
             ModeloEnvioEmail modelo;
@@ -785,6 +795,7 @@ void TFPrincipal::configuracionGeneral()
     TFConfiguracion::Opciones opciones;
     opciones.avisador = m_avisador;
     opciones.ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+    opciones.paginas = paginasConfiguracion();
     TFConfiguracion ventana(m_sesion.modulo(), m_sesion.config, m_sesion.rutas, this, std::move(opciones));
     if (ejecutarDialogo(ventana) != QDialog::Accepted)
         return;
@@ -795,6 +806,39 @@ void TFPrincipal::configuracionGeneral()
     mostrarNombreOficina();
     if (auto *contratos = findChild<PestanaContratos *>())
         contratos->recargarColores();
+}
+
+// The pages of "Configuración" that the e-mail and invoicing windows build.
+std::map<PaginaExterna, FabricaPaginaConfiguracion> TFPrincipal::paginasConfiguracion()
+{
+    const EjecutarDialogo ejecutar = [this](QDialog &d) { return ejecutarDialogo(d); };
+    std::map<PaginaExterna, FabricaPaginaConfiguracion> paginas;
+    paginas[PaginaExterna::EmailsGeneral] = [this](QWidget *padre) {
+        auto *panel = new PanelAjustesEmail(padre);
+        panel->mostrar(AjustesEmail::leer(m_sesion.config.ini()));
+        return PaginaConfiguracion{panel, [this, panel] { panel->guardar(m_sesion.config.ini(), *m_avisador); }};
+    };
+    const std::pair<PaginaExterna, QString> plantillas[] = {{PaginaExterna::EmailsGenerales, kAmbitoGeneral},
+                                                            {PaginaExterna::EmailsContrato, kAmbitoContrato},
+                                                            {PaginaExterna::EmailsSistema, kAmbitoSistema}};
+    for (const auto &[pagina, ambito] : plantillas) {
+        paginas[pagina] = [this, ambito, ejecutar](QWidget *padre) {
+            return PaginaConfiguracion{
+                new PanelPlantillasEmail(m_sesion.modulo().db(), ambito, *m_avisador, ejecutar, padre), {}};
+        };
+    }
+    paginas[PaginaExterna::ComprobantesElectronicos] = [this, ejecutar](QWidget *padre) {
+        PaginaFacturacionElectronica::Opciones o;
+        o.avisador = m_avisador;
+        o.ejecutar = ejecutar;
+        o.accesoAFIP = m_opciones.accesoAFIP;
+        auto *pagina = new PaginaFacturacionElectronica(m_sesion.modulo(), std::move(o), padre);
+        return PaginaConfiguracion{pagina, [this, pagina] {
+                                       if (pagina->guardar())
+                                           CargarListaEmisoresComprobanteE();
+                                   }};
+    };
+    return paginas;
 }
 
 void TFPrincipal::cambiarClave()
@@ -817,6 +861,24 @@ void TFPrincipal::realizarBackup()
         return;
     TFBackup ventana(m_sesion.modulo(), m_sesion.config, m_sesion.rutas.path_tenvora, *m_avisador, this);
     ejecutarDialogo(ventana);
+}
+
+void TFPrincipal::Sincronizar1Click()
+{
+    if (!m_sesion.esServidor()) {
+        m_avisador->informar(Sincronizacion::kSoloServidor);
+        return;
+    }
+    TFSincronizacion ventana(m_sesion.modulo(),
+                             Sincronizacion::parametrosDeLaOficina(m_sesion.config, m_sesion.modulo().db(), 1,
+                                                                   GetAppVersion()),
+                             *m_avisador, this);
+    ejecutarDialogo(ventana);
+    // Queued statements may have changed the system options.
+    refrescarOpcionesSistema();
+    refrescarMenuSistema();
+    if (ventana.nuevaversion)
+        m_avisador->informar(Sincronizacion::kNuevaVersion);
 }
 
 void TFPrincipal::closeEvent(QCloseEvent *evento)

@@ -8,10 +8,12 @@
 #include "invoicing/emisorcomprobantee.h"
 #include "shell/chequeosdiferidos.h"
 #include "shell/sesionprincipal.h"
+#include "shell/ui/tfconfiguracion.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QDialog;
@@ -89,7 +91,9 @@ private:
     void mostrarNombreOficina();
     void crearMenus();
     void crearMenuOculto();
-    void crearMenuEnvioEmails(QMenu *menu);
+    // "Envío de Emails": one entry per general template, then "Otro...".
+    void llenarMenuEnvioEmails();
+    std::map<PaginaExterna, FabricaPaginaConfiguracion> paginasConfiguracion();
     OpcionesVentanasEmail opcionesEmail();
     void registrarChequeos();
     void primeraMuestra();
@@ -122,6 +126,7 @@ private:
     void cambiarClave();
     void historialAcciones();
     void restaurarBackupOnline();
+    void Sincronizar1Click();
     void abrirComprobantesElectronicos();
 
     Opciones m_opciones;
@@ -135,6 +140,7 @@ private:
     QLabel *m_estadoOficina = nullptr;
     QMenu *m_menuOculto = nullptr;
     QMenu *m_menuImpuestos = nullptr;
+    QMenu *m_menuEnvioEmails = nullptr;
     QAction *m_emailsMasivos = nullptr;
     QAction *m_consultarIndices = nullptr;
     QAction *m_verAplicarIndices = nullptr;

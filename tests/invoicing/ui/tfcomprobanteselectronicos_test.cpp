@@ -3,6 +3,7 @@
 #include "core/dmodule1.h"
 #include "core/oficina.h"
 #include "documents/ui/tfvistaprevia.h"
+#include "email/ui/tfenvioemail.h"
 #include "invoicing/facturacionliquidacion.h"
 #include "invoicing/impresionfacturaelectronica.h"
 #include "invoicing/ui/facturarventana.h"
@@ -71,6 +72,8 @@ public:
             archivo->selectFile(datos.ruta(QStringLiteral("salida%1").arg(titulos.size())));
             return QDialog::Accepted;
         }
+        if (auto *envio = qobject_cast<TFEnvioEmail *>(&d))
+            adjuntos = envio->modelo().adjuntos;
         if (auto *texto = d.findChild<QPlainTextEdit *>(QStringLiteral("xml")))
             xml = texto->toPlainText();
         const QString muestras = qEnvironmentVariable("TENVORA_MUESTRAS");
@@ -87,6 +90,10 @@ public:
         o.ejecutar = [this](QDialog &d) { return ejecutar(d); };
         o.accesoAFIP = fabrica();
         o.abrir = [this](const QString &ruta, bool enCarpeta) { abiertos << (enCarpeta ? "carpeta:" : "") + ruta; };
+        AjustesEmail smtp;
+        smtp.transporte = AjustesEmail::Transporte::Smtp;
+        smtp.deEmail = QStringLiteral("oficina@prueba.com");
+        o.ajustesEmail = smtp;
         return std::make_unique<TFComprobantesElectronicos>(modulo, std::move(o));
     }
     void entrada(TFComprobantesElectronicos &v, const char *titulo)
@@ -106,6 +113,7 @@ public:
     TComprobanteE comprobante;
     QStringList titulos;
     QStringList abiertos;
+    QStringList adjuntos;
     QString xml;
 };
 
@@ -123,7 +131,7 @@ TEST_F(VentanasFacturacionTest, ListaFiltraPintaYCadaEntradaHaceLoSuyo)
     for (QAction *a : v->menuFila()->actions())
         entradas << a->text();
     EXPECT_EQ(entradas, (QStringList{"Abrir PDF", "Ver PDF (en explorador de archivos)", "Generar Nota de crédito",
-                                     "Ver XML asociados", "Comprobante ONLINE", "Regenerar PDF"}));
+                                     "Ver XML asociados", "Comprobante ONLINE", "Regenerar PDF", "Enviar por Email"}));
 
     v->tipo()->setCurrentText(QStringLiteral("FACTURA C"));
     v->filtrar();
@@ -140,6 +148,11 @@ TEST_F(VentanasFacturacionTest, ListaFiltraPintaYCadaEntradaHaceLoSuyo)
     entrada(*v, "Ver PDF (en explorador de archivos)");
     const QString pdf = rutaPdfSegura(comprobante.archivo);
     EXPECT_EQ(abiertos, (QStringList{pdf, "carpeta:" + pdf}));
+    datos.db().ejecutar(QStringLiteral("UPDATE personas SET email = 'inquilino@prueba.com' WHERE idtipopersona = 2"));
+    v->menuFila()->findChild<QMenu *>()->actions().at(0)->trigger();  // "Enviar por Email" > "Para Inquilino"
+    ASSERT_FALSE(titulos.isEmpty()) << avisador.textos().join(" | ").toStdString();
+    EXPECT_EQ(titulos.last(), QStringLiteral("Emails - Correo Electrónico"));
+    EXPECT_EQ(adjuntos, QStringList{pdf});
 
     entrada(*v, "Ver XML asociados");
     EXPECT_EQ(titulos.last(), QStringLiteral("Respuesta XML"));

@@ -1,6 +1,9 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/reloj.h"
+#include "email/ui/panelajustesemail.h"
+#include "email/ui/panelplantillasemail.h"
+#include "invoicing/ui/paginafacturacionelectronica.h"
 #include "email/modeloenvioemail.h"
 #include "records/ui/capturas.h"
 #include "settlements/ui/pestanamovimientos.h"
@@ -73,6 +76,8 @@ protected:
         opciones.avisador = &o.avisador;
         opciones.ejecutarDialogo = [this](QDialog &d) {
             dialogos << d.windowTitle();
+            if (alAbrir)
+                alAbrir(d);
             prueba::capturar(d, d.windowTitle().replace(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), QStringLiteral("_")));
             d.setResult(QDialog::Accepted);  // as exec() leaves it when the user accepts
             return int(QDialog::Accepted);
@@ -91,7 +96,30 @@ protected:
 
     OficinaShell o;
     QStringList dialogos;
+    std::function<void(QDialog &)> alAbrir;  // looks into each window before it is answered
 };
+
+TEST_F(TFPrincipalTest, ConfiguracionHospedaLasPaginasDeEmailYFacturacion)
+{
+    auto ventana = crear();
+    bool vista = false;
+    alAbrir = [&](QDialog &d) {
+        if (d.windowTitle() != QStringLiteral("Configuración"))
+            return;
+        vista = true;
+        EXPECT_NE(d.findChild<PanelAjustesEmail *>(), nullptr);
+        EXPECT_EQ(d.findChildren<PanelPlantillasEmail *>().size(), 3);
+        EXPECT_NE(d.findChild<PaginaFacturacionElectronica *>(), nullptr);
+        // A template written from its page while the dialog is open.
+        o.db().ejecutar(QStringLiteral("INSERT INTO emails (asunto, texto, ambito, para) VALUES ('Aviso', 'x', 'general', '')"));
+    };
+    QMenu *utilidades = submenu(ventana->menuBar()->actions(), " Utilidades ");
+    accion(submenu(ventana->menuBar()->actions(), " Archivo "), "Configuracion General")->trigger();
+    EXPECT_TRUE(vista);
+    QMenu *emails = submenu(utilidades->actions(), "Envío de Emails");
+    Q_EMIT emails->aboutToShow();
+    EXPECT_EQ(entradas(emails), (QStringList{"Aviso", "Otro..."}));
+}
 
 TEST_F(TFPrincipalTest, VentanaPestanasYMenus)
 {
@@ -420,6 +448,7 @@ TEST_F(TFPrincipalTest, CadaEntradaDelMenuHaceLoSuyo)
         {"Deudores Tasa 8", deudores("Tasa 8"), {}},
         {"Deudores Tasa 9", deudores("Tasa 9"), {}},
         {"Deudores Tasa 10", deudores("Tasa 10"), {}},
+        {"Utilidades > Sincronizar", {"Sincronización"}, {}},
         {"Utilidades > Backup > Realizar Backup", {"Backup - Resguardo de datos"}, {}},
         {"Archivo > Configuracion General", {"Configuración"}, {}},
         {"Archivo > Cambiar Clave", {"Cambiar Clave"}, {}},

@@ -249,4 +249,76 @@ QStringList ServidorHttpsPrueba::pedidos() const
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+ServidorMariaDBPrueba::ServidorMariaDBPrueba(const QString &esquema) : m_esquema(esquema)
+{
+    const CertificadosPrueba &c = CertificadosPrueba::comunes();
+    const QString datos = m_carpeta.filePath(QStringLiteral("datos"));
+    correr(QStringLiteral("mariadb-install-db"),
+           {"--no-defaults", "--user=root", "--datadir=" + datos, "--auth-root-authentication-method=socket",
+            "--skip-test-db"},
+           m_carpeta.path());
+    m_puerto = PuertoLibre();
+    m_proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_proceso.start(QStringLiteral("mariadbd"),
+                    {"--no-defaults", "--user=root", "--datadir=" + datos, "--socket=" + m_carpeta.filePath("sock"),
+                     QStringLiteral("--port=%1").arg(m_puerto), "--bind-address=127.0.0.1", "--skip-name-resolve",
+                     "--pid-file=" + m_carpeta.filePath("pid"), "--log-error=" + m_carpeta.filePath("error.log"),
+                     "--character-set-server=utf8mb4", "--ssl-ca=" + c.ca(), "--ssl-cert=" + c.servidorCertificado(),
+                     "--ssl-key=" + c.servidorClave(), "--general-log=1",
+                     "--general-log-file=" + m_carpeta.filePath("general.log"), "--innodb-flush-log-at-trx-commit=2",
+                     "--skip-log-bin"});
+    if (!m_proceso.waitForStarted(5000))
+        throw std::runtime_error("No se pudo iniciar mariadbd: ejecute scripts/setup-deps.");
+    // Ready in about half a second on an idle machine; much later on a busy one.
+    for (int i = 0; i < 1200 && !aceptaConexiones(m_puerto); ++i)
+        QThread::msleep(50);
+    mariadb({"-e", QStringLiteral("CREATE USER '%1'@'%' IDENTIFIED BY '%2' REQUIRE SSL").arg(kUsuario, kClave)});
+    recrearBase();
+}
+
+ServidorMariaDBPrueba::~ServidorMariaDBPrueba()
+{
+    detener(m_proceso);
+}
+
+QStringList ServidorMariaDBPrueba::mariadb(const QStringList &argumentos, const QString &entrada) const
+{
+    QProcess p;
+    p.start(QStringLiteral("mariadb"),
+            QStringList{"--no-defaults", "--socket=" + m_carpeta.filePath("sock"), "-uroot", "-N", "-B", "--raw"} +
+                argumentos);
+    p.waitForStarted(5000);
+    p.write(entrada.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        throw std::runtime_error(("falló mariadb: " + QString::fromLocal8Bit(p.readAllStandardError())).toStdString());
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void ServidorMariaDBPrueba::recrearBase()
+{
+    QFile esquema(m_esquema);
+    if (!esquema.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("No se pudo leer " + m_esquema).toStdString());
+    mariadb({"-e", QStringLiteral("DROP DATABASE IF EXISTS %1; CREATE DATABASE %1 CHARACTER SET utf8mb4; "
+                                  "GRANT ALL ON %1.* TO '%2'@'%';").arg(kBase, kUsuario)});
+    mariadb({kBase}, QString::fromUtf8(esquema.readAll()));
+    mariadb({"-e", "SET GLOBAL general_log = 0"});
+    QFile(m_carpeta.filePath("general.log")).resize(0);
+    mariadb({"-e", "SET GLOBAL general_log = 1"});
+}
+
+QStringList ServidorMariaDBPrueba::sql(const QString &sentencias) const
+{
+    return mariadb({kBase, "-e", sentencias});
+}
+
+QStringList ServidorMariaDBPrueba::registroGeneral() const
+{
+    QFile f(m_carpeta.filePath("general.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 }  // namespace tenvora::prueba

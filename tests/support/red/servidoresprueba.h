@@ -75,6 +75,36 @@ private:
     QProcess m_proceso;
 };
 
+// A MariaDB server on 127.0.0.1 in a temporary data folder, TLS with the
+// test certificates, its general log on, and the database kBase loaded from
+// a schema script. The client user (kUsuario / kClave) must use TLS. The
+// tests read what the server stores with the mariadb tool as root, over the
+// server's socket. Stopped by its own process id in the destructor.
+class ServidorMariaDBPrueba {
+public:
+    static inline const QString kUsuario = QStringLiteral("tenvora");
+    static inline const QString kClave = QStringLiteral("clave-portal");
+    static inline const QString kBase = QStringLiteral("portal");
+
+    explicit ServidorMariaDBPrueba(const QString &esquema);
+    ~ServidorMariaDBPrueba();
+
+    int puerto() const { return m_puerto; }
+    // Drops kBase and loads the schema again; empties the general log.
+    void recrearBase();
+    // Runs statements in kBase as root; the rows as tab-separated lines, NULL as "NULL".
+    QStringList sql(const QString &sentencias) const;
+    // The statements the server received since the last recrearBase().
+    QStringList registroGeneral() const;
+
+private:
+    QStringList mariadb(const QStringList &argumentos, const QString &entrada = {}) const;
+    QTemporaryDir m_carpeta;
+    QString m_esquema;
+    int m_puerto = 0;
+    QProcess m_proceso;
+};
+
 // A free TCP port on 127.0.0.1 at the time of asking.
 int PuertoLibre();
 
