@@ -277,17 +277,23 @@ std::optional<TComprobanteE> TFComprobantesElectronicos::seleccionado()
     return m_lista.comprobantes().at(filas.first().row());
 }
 
-void TFComprobantesElectronicos::abrirPdf(bool enCarpeta)
+QString TFComprobantesElectronicos::pdfSeleccionado()
 {
     const std::optional<TComprobanteE> c = seleccionado();
     if (!c)
-        return;
-    // Only a PDF inside the vouchers' folder opens, whatever the row says.
+        return {};
+    // Only a PDF inside the vouchers' folder is used, whatever the row says.
     const QString ruta = rutaPdfSegura(c->archivo);
-    if (ruta.isEmpty()) {
+    if (ruta.isEmpty())
         m_avisador.advertir(QStringLiteral("No se encontró el PDF del comprobante."));
+    return ruta;
+}
+
+void TFComprobantesElectronicos::abrirPdf(bool enCarpeta)
+{
+    const QString ruta = pdfSeleccionado();
+    if (ruta.isEmpty())
         return;
-    }
     if (m_opciones.abrir)
         m_opciones.abrir(ruta, enCarpeta);
     else
@@ -296,19 +302,15 @@ void TFComprobantesElectronicos::abrirPdf(bool enCarpeta)
 
 void TFComprobantesElectronicos::enviarPorEmail(bool paraInquilino)
 {
-    const std::optional<TComprobanteE> c = seleccionado();
-    if (!c)
+    const QString ruta = pdfSeleccionado();
+    if (ruta.isEmpty())
         return;
-    const QString ruta = rutaPdfSegura(c->archivo);
-    if (ruta.isEmpty()) {
-        m_avisador.advertir(QStringLiteral("No se encontró el PDF del comprobante."));
-        return;
-    }
+    const qint64 idcontrato = seleccionado()->idcontrato;
     OpcionesVentanasEmail opciones;
     opciones.avisador = &m_avisador;
     opciones.ejecutar = m_opciones.ejecutar;
     opciones.ajustes = m_opciones.ajustesEmail;
-    EnviarEmailContrato(m_modulo, c->idcontrato, paraInquilino, nullptr, this, opciones, {ruta});
+    EnviarEmailContrato(m_modulo, idcontrato, paraInquilino, nullptr, this, opciones, {ruta});
 }
 
 void TFComprobantesElectronicos::generarNotaCredito()

@@ -75,6 +75,9 @@ public:
 
 private:
     std::optional<TComprobanteE> seleccionado();
+    // The selected voucher's PDF when it lies in the vouchers' folder; else
+    // empty, said to the user when a row is selected.
+    QString pdfSeleccionado();
     QString pedirArchivoTxt(const QString &titulo);
     void construir();
 
