@@ -10,8 +10,8 @@
 
 #include "core/fechas.h"
 #include "core/reloj.h"
-#include "email/recordatoriospago.h"
-#include "email/transportemailer.h"
+#include "messaging/recordatoriospago.h"
+#include "messaging/transportemailer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 
 #include "core/dmodule1.h"
 #include "support/red/servidoresprueba.h"
-#include "sync/sincronizacion.h"
+#include "online/sincronizacion.h"
 
 #include <benchmark/benchmark.h>
 

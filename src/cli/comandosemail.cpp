@@ -3,10 +3,10 @@
 #include "cli/enlaoficina.h"
 
 #include "core/reloj.h"
-#include "email/ajustesemail.h"
-#include "email/contactorapido.h"
-#include "email/modeloenvioemail.h"
-#include "email/recordatoriospago.h"
+#include "messaging/ajustesemail.h"
+#include "messaging/contactorapido.h"
+#include "messaging/modeloenvioemail.h"
+#include "messaging/recordatoriospago.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

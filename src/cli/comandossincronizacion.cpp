@@ -2,7 +2,7 @@
 #include "core/configuracionlocal.h"
 #include "indexation/serieindices.h"
 #include "shell/sesionprincipal.h"
-#include "sync/sincronizacion.h"
+#include "online/sincronizacion.h"
 
 #include <QJsonObject>
 #include <QTextStream>

@@ -1,8 +1,8 @@
 #include "cli/corrida.h"
 
 #include "core/archivoini.h"
-#include "email/oficinacorreo.h"
-#include "email/registroemails.h"
+#include "messaging/oficinacorreo.h"
+#include "messaging/registroemails.h"
 #include "support/red/servidorescorreo.h"
 
 #include <QDir>

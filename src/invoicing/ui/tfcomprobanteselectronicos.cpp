@@ -12,7 +12,7 @@
 #include "documents/encabezadooficina.h"
 #include "documents/reportelistado.h"
 #include "documents/ui/tfvistaprevia.h"
-#include "email/ui/contactoventanas.h"
+#include "messaging/ui/contactoventanas.h"
 #include "invoicing/errorafip.h"
 #include "invoicing/facturacionliquidacion.h"
 #include "invoicing/impresionfacturaelectronica.h"

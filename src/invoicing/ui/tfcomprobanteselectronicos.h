@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/ejecutardialogo.h"
-#include "email/ajustesemail.h"
+#include "messaging/ajustesemail.h"
 #include "invoicing/accesoafip.h"
 #include "invoicing/listacomprobantes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "email/ui/opcionesventanasemail.h"
+#include "messaging/ui/opcionesventanasemail.h"
 #include "settlements/detallecontrato.h"
 
 #include <QDialog>

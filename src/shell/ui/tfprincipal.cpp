@@ -22,11 +22,11 @@
 #include "invoicing/ui/tfcomprobanteselectronicos.h"
 #include "records/alarmasfincontrato.h"
 #include "records/tareascontrato.h"
-#include "email/ui/panelajustesemail.h"
-#include "email/ui/panelplantillasemail.h"
-#include "email/ui/tfemailscontrato.h"
-#include "email/ui/tfenviarmailsmasivos.h"
-#include "email/ui/tfenvioemail.h"
+#include "messaging/ui/panelajustesemail.h"
+#include "messaging/ui/panelplantillasemail.h"
+#include "messaging/ui/tfemailscontrato.h"
+#include "messaging/ui/tfenviarmailsmasivos.h"
+#include "messaging/ui/tfenvioemail.h"
 #include "records/ui/reportedeudorestasa.h"
 #include "records/ui/selectoresreporte.h"
 #include "records/ui/tfcontrato.h"
@@ -57,7 +57,7 @@
 #include "shell/ui/tfmensajeinformativo.h"
 #include "shell/ui/tfsoporte.h"
 #include "shell/ui/tftextoinforme.h"
-#include "sync/ui/tfsincronizacion.h"
+#include "online/ui/tfsincronizacion.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "core/ui/avisadorventanas.h"
 #include "core/ui/modaltemp.h"
-#include "email/ui/opcionesventanasemail.h"
+#include "messaging/ui/opcionesventanasemail.h"
 #include "indexation/ui/pantallasindices.h"
 #include "invoicing/accesoafip.h"
 #include "invoicing/emisorcomprobantee.h"

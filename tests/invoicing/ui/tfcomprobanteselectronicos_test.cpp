@@ -3,7 +3,7 @@
 #include "core/dmodule1.h"
 #include "core/oficina.h"
 #include "documents/ui/tfvistaprevia.h"
-#include "email/ui/tfenvioemail.h"
+#include "messaging/ui/tfenvioemail.h"
 #include "invoicing/facturacionliquidacion.h"
 #include "invoicing/impresionfacturaelectronica.h"
 #include "invoicing/ui/facturarventana.h"

@@ -18,7 +18,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QFile>
-#include "email/ui/tfenvioemail.h"
+#include "messaging/ui/tfenvioemail.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

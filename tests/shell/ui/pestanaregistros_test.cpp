@@ -1,7 +1,7 @@
 #include "shell/ui/pestanaregistros.h"
 
 #include "core/archivoini.h"
-#include "email/modeloenvioemail.h"
+#include "messaging/modeloenvioemail.h"
 #include "core/configuracionlocal.h"
 #include "records/inmuebles.h"
 #include "records/personas.h"

@@ -1,10 +1,10 @@
 #include "shell/ui/tfprincipal.h"
 
 #include "core/reloj.h"
-#include "email/ui/panelajustesemail.h"
-#include "email/ui/panelplantillasemail.h"
+#include "messaging/ui/panelajustesemail.h"
+#include "messaging/ui/panelplantillasemail.h"
 #include "invoicing/ui/paginafacturacionelectronica.h"
-#include "email/modeloenvioemail.h"
+#include "messaging/modeloenvioemail.h"
 #include "records/ui/capturas.h"
 #include "settlements/ui/pestanamovimientos.h"
 #include "shell/oficinashell.h"
