@@ -41,13 +41,6 @@ class Mailer(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 servidor = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Mailer)
-contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-contexto.load_cert_chain(cert, key)
-servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
-with open(archivo_puerto + '.tmp', 'w') as f:
-    f.write(str(servidor.server_address[1]))
-os.rename(archivo_puerto + '.tmp', archivo_puerto)
-servidor.serve_forever()
 )PY";
 
 const char *const kServidorSmtp = R"PY(
@@ -120,11 +113,11 @@ void detener(QProcess &proceso)
     }
 }
 
-void iniciar(QProcess &proceso, const char *guion, const QStringList &argumentos)
+void iniciar(QProcess &proceso, const QString &guion, const QStringList &argumentos)
 {
     proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Debian's interpreter, where the packages of scripts/setup-deps are.
-    proceso.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(guion)} + argumentos);
+    proceso.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), guion} + argumentos);
     if (!proceso.waitForStarted(5000))
         throw std::runtime_error("No se pudo iniciar python3: ejecute scripts/setup-deps.");
 }
@@ -136,7 +129,7 @@ ServidorMailerPrueba::ServidorMailerPrueba()
     const CertificadosPrueba &c = CertificadosPrueba::comunes();
     QDir().mkpath(m_carpeta.filePath(QStringLiteral("pedidos")));
     const QString puerto = m_carpeta.filePath(QStringLiteral("puerto"));
-    iniciar(m_proceso, kServidorMailer,
+    iniciar(m_proceso, QString::fromUtf8(kServidorMailer) + QString::fromUtf8(kPythonServirTls),
             {c.servidorCertificado(), c.servidorClave(), m_carpeta.filePath(QStringLiteral("pedidos")), puerto});
     esperarArchivo(puerto);
     m_puerto = leer(puerto).toInt();
@@ -178,7 +171,7 @@ ServidorSmtpPrueba::ServidorSmtpPrueba(Modo modo) : m_modo(modo)
 {
     const CertificadosPrueba &c = CertificadosPrueba::comunes();
     m_puerto = PuertoLibre();
-    iniciar(m_proceso, kServidorSmtp,
+    iniciar(m_proceso, QString::fromUtf8(kServidorSmtp),
             {c.servidorCertificado(), c.servidorClave(), m_carpeta.path(), QString::number(m_puerto),
              modo == Modo::TlsImplicito ? QStringLiteral("smtps") : QStringLiteral("smtp"), kUsuario, kClave});
     esperarArchivo(m_carpeta.filePath(QStringLiteral("listo")));

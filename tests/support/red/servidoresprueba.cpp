@@ -80,6 +80,11 @@ class Grabador(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 servidor = http.server.HTTPServer(('127.0.0.1', 0), Grabador)
+)PY";
+
+}  // namespace
+
+const char *const kPythonServirTls = R"PY(
 contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 contexto.load_cert_chain(cert, key)
 servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
@@ -88,8 +93,6 @@ with open(archivo_puerto + '.tmp', 'w') as f:
 os.rename(archivo_puerto + '.tmp', archivo_puerto)
 servidor.serve_forever()
 )PY";
-
-}  // namespace
 
 int PuertoLibre()
 {
@@ -220,7 +223,7 @@ ServidorHttpsPrueba::ServidorHttpsPrueba()
     const CertificadosPrueba &c = CertificadosPrueba::comunes();
     const QString puerto = m_carpeta.filePath(QStringLiteral("puerto"));
     m_proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_proceso.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kServidorHttps), c.servidorCertificado(), c.servidorClave(),
+    m_proceso.start(python(), {QStringLiteral("-c"), QString::fromUtf8(kServidorHttps) + QString::fromUtf8(kPythonServirTls), c.servidorCertificado(), c.servidorClave(),
                                m_carpeta.filePath(QStringLiteral("pedidos")), puerto});
     if (!m_proceso.waitForStarted(5000))
         throw std::runtime_error("No se pudo iniciar python3: ejecute scripts/setup-deps.");

@@ -108,4 +108,8 @@ private:
 // A free TCP port on 127.0.0.1 at the time of asking.
 int PuertoLibre();
 
+// The end of a Python test server's script: serves its `servidor` over TLS
+// with cert and key and writes the port it got to archivo_puerto.
+extern const char *const kPythonServirTls;
+
 }  // namespace tenvora::prueba
