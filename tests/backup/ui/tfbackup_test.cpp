@@ -68,10 +68,11 @@ TEST_F(TFBackupTest, MuestraLasFechasHaceElBackupLocalYSubeConProgreso)
     EXPECT_EQ(ventana.labelUltimoLocal->text(), "01/03/2026");  // not refreshed after a local backup
     EXPECT_TRUE(ventana.botonCerrar->isEnabled());
 
-    // A tick during the upload shows the share sent so far.
+    // A tick during the upload shows the share sent so far (read right after
+    // the window's own handler, so no later pass of the event loop is needed).
     QStringList progresos;
     QObject::connect(ventana.TimerBackup, &QTimer::timeout, &ventana,
-                     [&] { progresos << ventana.LabelProgreso->text(); }, Qt::QueuedConnection);
+                     [&] { progresos << ventana.LabelProgreso->text(); }, Qt::DirectConnection);
     ventana.TimerBackup->setInterval(1);
     ventana.botonOnline->click();
     qunsetenv("TENVORA_DOC");
